@@ -1,0 +1,8 @@
+# Entry points: `make run` and `make test` (see README).
+.PHONY: deps test
+
+deps:
+	cd web && npm ci --no-audit --no-fund
+
+test: deps
+	cd web && npm run build && npx vitest run --passWithNoTests
