@@ -1,0 +1,62 @@
+import { useEffect, useRef, useState } from 'preact/hooks';
+
+// The workspace lives in local storage, one JSON value per key.
+
+export const STORAGE_PREFIX = 'qm-hostcraft-';
+
+export type StoredName = 'people' | 'done' | 'cases' | 'business' | 'industry';
+
+export function storageKey(name: StoredName): string {
+  return STORAGE_PREFIX + name;
+}
+
+/**
+ * The decoded value under the name's key, or the fallback when the key is
+ * absent, its text is empty or not JSON, or the storage cannot be read.
+ */
+export function loadStored(name: StoredName, fallback: unknown): unknown {
+  try {
+    const text = localStorage.getItem(storageKey(name));
+    return text ? JSON.parse(text) : fallback;
+  } catch {
+    return fallback;
+  }
+}
+
+/**
+ * Writes the value as compact JSON. A storage that refuses (full, disabled)
+ * leaves the value in memory only; the other keys are not affected.
+ */
+export function saveStored(name: StoredName, value: unknown): void {
+  try {
+    localStorage.setItem(storageKey(name), JSON.stringify(value));
+  } catch {
+    // Nothing to do: the page keeps working with what it holds.
+  }
+}
+
+/**
+ * One stored value as page state. It is read once; `normalise` shapes it
+ * for use. After the first drawing the value is written back as it was
+ * read, so a stored value of an unexpected shape survives until the user
+ * changes it; after that each change is written once the page has been
+ * redrawn with it. Callers' effects run in call order, so several stored
+ * values are written in the order their hooks are called.
+ */
+export function useStoredValue<T>(
+  name: StoredName,
+  fallback: T,
+  normalise: (raw: unknown) => T,
+): [T, (next: T) => void] {
+  const [loaded] = useState(() => {
+    const raw = loadStored(name, fallback);
+    return { raw, value: normalise(raw) };
+  });
+  const [value, setValue] = useState<T>(loaded.value);
+  const firstWrite = useRef(true);
+  useEffect(() => {
+    saveStored(name, firstWrite.current ? loaded.raw : value);
+    firstWrite.current = false;
+  }, [value]);
+  return [value, setValue];
+}

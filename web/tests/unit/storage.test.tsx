@@ -1,0 +1,171 @@
+import { act, render } from '@testing-library/preact';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { SEED_PEOPLE } from '../../src/store/defaults';
+import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
+import { loadStored, saveStored } from '../../src/store/storage';
+import { useWorkspaceStore, type WorkspaceStore } from '../../src/store/useWorkspaceStore';
+
+const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `qm-hostcraft-${name}`);
+
+afterEach(() => vi.restoreAllMocks());
+
+describe('loadStored', () => {
+  it.each([
+    ['an absent key', null, 'fallback'],
+    ['an empty text', '', 'fallback'],
+    ['text that is not JSON', '{oops', 'fallback'],
+    ['an empty business name', '""', ''],
+    ['JSON null', 'null', null],
+    ['a JSON array', '[1,2]', [1, 2]],
+  ])('gives %s as expected', (_, stored, expected) => {
+    if (stored !== null) localStorage.setItem('qm-hostcraft-business', stored);
+    expect(loadStored('business', 'fallback')).toEqual(expected);
+  });
+
+  it('gives the fallback when the storage cannot be read', () => {
+    vi.spyOn(Storage.prototype, 'getItem').mockImplementation(() => {
+      throw new DOMException('denied', 'SecurityError');
+    });
+    expect(loadStored('people', 'fallback')).toBe('fallback');
+  });
+});
+
+describe('saveStored', () => {
+  it('writes compact JSON', () => {
+    saveStored('done', { 'p1:welcome': 100 });
+    expect(localStorage.getItem('qm-hostcraft-done')).toBe('{"p1:welcome":100}');
+  });
+
+  it('keeps going when the storage refuses', () => {
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    expect(() => saveStored('done', {})).not.toThrow();
+  });
+});
+
+describe('reading values of the wrong shape', () => {
+  const robin = { id: 'p1', name: 'Robin', role: 'Server', department: 'Restaurant' };
+
+  it.each([
+    ['an object where the roster belongs', { p1: robin }, SEED_PEOPLE],
+    ['null', null, SEED_PEOPLE],
+    ['a text', 'Robin', SEED_PEOPLE],
+    ['an empty roster', [], []],
+    ['a person without a name', [{ id: 'p1', role: 'Server' }], [{ id: 'p1', name: '', role: 'Server', department: '' }]],
+    ['members that are not people', [robin, null, 3, ['p2'], { name: 'No id' }], [robin]],
+    ['a numeric id and extra members', [{ ...robin, id: 7, extra: true }], [{ ...robin, id: '7' }]],
+  ])('people: %s', (_, raw, expected) => {
+    expect(readPeople(raw, SEED_PEOPLE)).toEqual(expected);
+  });
+
+  it.each([
+    ['an array', [100], {}],
+    ['null', null, {}],
+    ['scores that are strings', { 'p1:welcome': '90', 'p1:listen': 'ninety', 'p1:team': '' }, { 'p1:welcome': 90 }],
+    ['scores that are not numbers', { 'p1:welcome': null, 'p1:listen': true, 'p1:team': { v: 1 } }, {}],
+    ['good scores', { 'p1:welcome': 100, 'p2:welcome': 0 }, { 'p1:welcome': 100, 'p2:welcome': 0 }],
+  ])('scores: %s', (_, raw, expected) => {
+    expect(readScores(raw)).toEqual(expected);
+  });
+
+  const open = { id: 'c1', category: 'Delay', description: 'Late', action: 'Call', status: 'Open', created: '6/14/2025' };
+  it.each([
+    ['an object', { c1: open }, []],
+    ['cases that are not objects', [1, 'two', null, open], [open]],
+    ['a case with missing texts', [{ id: 'c2', status: 'Open' }], [{ ...open, id: 'c2', category: '', description: '', action: '', created: '' }]],
+  ])('cases: %s', (_, raw, expected) => {
+    expect(readCases(raw, [])).toEqual(expected);
+  });
+
+  it.each([
+    ['a text', 'Harbour Grill', 'Harbour Grill'],
+    ['an empty text', '', ''],
+    ['null', null, 'Your Business'],
+    ['a number', 42, 'Your Business'],
+  ])('business name: %s', (_, raw, expected) => {
+    expect(readText(raw, 'Your Business')).toBe(expected);
+  });
+});
+
+describe('the workspace store', () => {
+  let store: WorkspaceStore;
+  function Probe() {
+    store = useWorkspaceStore();
+    return null;
+  }
+
+  const recordWrites = () => {
+    const writes: string[] = [];
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+      writes.push(key);
+      setItem.call(this, key, value);
+    });
+    return writes;
+  };
+
+  it('starts with the defaults and writes all five keys after the first drawing, in order', () => {
+    const writes = recordWrites();
+    render(<Probe />);
+    expect(writes).toEqual(KEYS);
+    expect(store.people).toEqual(SEED_PEOPLE);
+    expect([store.done, store.cases, store.business, store.industry]).toEqual([{}, [], 'Your Business', 'Restaurant']);
+  });
+
+  it('replaces unreadable values with their defaults', () => {
+    localStorage.setItem('qm-hostcraft-people', 'not json');
+    localStorage.setItem('qm-hostcraft-done', '');
+    render(<Probe />);
+    expect(JSON.parse(localStorage.getItem('qm-hostcraft-people')!)).toEqual(SEED_PEOPLE);
+    expect(localStorage.getItem('qm-hostcraft-done')).toBe('{}');
+  });
+
+  it('keeps an empty business name', () => {
+    localStorage.setItem('qm-hostcraft-business', '""');
+    render(<Probe />);
+    expect(store.business).toBe('');
+    expect(localStorage.getItem('qm-hostcraft-business')).toBe('""');
+  });
+
+  it('writes only the changed values, in key order', () => {
+    render(<Probe />);
+    const writes = recordWrites();
+    act(() => {
+      store.setCases([]);
+      store.setDone({ 'p2:welcome': 100 });
+    });
+    expect(writes).toEqual(['qm-hostcraft-done', 'qm-hostcraft-cases']);
+    expect(localStorage.getItem('qm-hostcraft-done')).toBe('{"p2:welcome":100}');
+  });
+
+  it('leaves a value of the wrong shape stored until the user changes it', () => {
+    const stored = { people: '{"p1":"Robin"}', done: '{"p1:welcome":"ninety","p1:team":100}', industry: '42' };
+    for (const [name, text] of Object.entries(stored)) localStorage.setItem(`qm-hostcraft-${name}`, text);
+    render(<Probe />);
+    expect(store.people).toEqual(SEED_PEOPLE);
+    expect(store.done).toEqual({ 'p1:team': 100 });
+    expect(store.industry).toBe('Restaurant');
+    for (const [name, text] of Object.entries(stored)) expect(localStorage.getItem(`qm-hostcraft-${name}`)).toBe(text);
+
+    act(() => store.setDone({ ...store.done, 'p1:welcome': 0 }));
+    expect(localStorage.getItem('qm-hostcraft-done')).toBe('{"p1:team":100,"p1:welcome":0}');
+    expect(localStorage.getItem('qm-hostcraft-people')).toBe(stored.people);
+  });
+
+  it('keeps working and keeps the other keys when one write is refused', () => {
+    render(<Probe />);
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+      if (key === 'qm-hostcraft-done') throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, key, value);
+    });
+    act(() => {
+      store.setDone({ 'p1:welcome': 100 });
+      store.setBusiness('Harbour Grill');
+    });
+    expect(store.done).toEqual({ 'p1:welcome': 100 });
+    expect(localStorage.getItem('qm-hostcraft-done')).toBe('{}');
+    expect(localStorage.getItem('qm-hostcraft-business')).toBe('"Harbour Grill"');
+  });
+});
