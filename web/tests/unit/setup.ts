@@ -5,4 +5,6 @@ import { afterEach } from 'vitest';
 afterEach(() => {
   cleanup();
   localStorage.clear();
+  delete window.__pexoHost;
+  delete window.__pexoListeners;
 });

@@ -1,0 +1,33 @@
+import type { ComponentChildren } from 'preact';
+import { useEffect } from 'preact/hooks';
+
+export interface DialogSheetProps {
+  readonly children: ComponentChildren;
+  readonly onClose: () => void;
+  readonly wide?: boolean;
+}
+
+/** The modal frame of the dialogs: Escape or a press on the scrim closes it. */
+export function DialogSheet({ children, onClose, wide = false }: DialogSheetProps) {
+  useEffect(() => {
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key === 'Escape') onClose();
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [onClose]);
+
+  // Only a press that starts on the scrim itself closes: a drag that starts
+  // inside the sheet and ends outside it must not.
+  const onScrimPress = (event: MouseEvent) => {
+    if (event.target === event.currentTarget) onClose();
+  };
+
+  return (
+    <div class="pexo-scrim" onMouseDown={onScrimPress}>
+      <div class={wide ? 'pexo-sheet pexo-sheet-wide' : 'pexo-sheet'} role="dialog" aria-modal="true">
+        {children}
+      </div>
+    </div>
+  );
+}
