@@ -1,10 +1,88 @@
 import appIcon from '../assets/app-icon.png';
+import { AboutDialog } from '../components/AboutDialog';
+import { HelpDialog } from '../components/HelpDialog';
+import { NoticeToast } from '../components/NoticeToast';
+import { useHostBridge } from '../host/useHostBridge';
+import type { PageContext } from '../pages/pageContext';
+import { useWorkspaceStore } from '../store/useWorkspaceStore';
+import type { PageId } from './navigation';
+import { NoticeLine } from './NoticeLine';
+import { PageSwitch } from './PageSwitch';
+import { Sidebar } from './Sidebar';
+import { ABOUT_TAGLINE, HELP_USAGE } from './texts';
+import { Topbar } from './Topbar';
+import { useAcademyState } from './useAcademyState';
+import { useFrameState } from './useFrameState';
+import { useIncidentForm } from './useIncidentForm';
+import { useLearnerSelection } from './useLearnerSelection';
+import { useMemberForm } from './useMemberForm';
 
+/** The page's single root view: it owns all state and draws the frame. */
 export function WorkspaceApp() {
+  const store = useWorkspaceStore();
+  const frame = useFrameState();
+  const learner = useLearnerSelection(store.people, store.done);
+  const academy = useAcademyState();
+  const memberForm = useMemberForm();
+  const incidentForm = useIncidentForm();
+  const bridge = useHostBridge();
+
+  const navigateTo = (page: PageId) => {
+    frame.setCurrentPage(page);
+    academy.setOpenModuleId(null);
+    academy.setQuizResult(null);
+    frame.setMenuOpen(false);
+    window.scrollTo(0, 0);
+  };
+
+  const openLesson = (moduleId: string) => {
+    academy.setOpenModuleId(moduleId);
+    frame.setCurrentPage('academy');
+    academy.setQuizAnswers({});
+    academy.setQuizResult(null);
+  };
+
+  const selectLearner = (personId: string) => {
+    learner.setSelectedLearnerId(personId);
+    frame.setCurrentPage('reports');
+  };
+
+  const context: PageContext = {
+    store,
+    learner,
+    academy,
+    memberForm,
+    incidentForm,
+    notify: frame.setNotice,
+    navigateTo,
+    openLesson,
+    selectLearner,
+  };
+
   return (
     <div class="layout">
-      <img src={appIcon} alt="" width={48} height={48} />
-      <h1>PEXO Hostcraft</h1>
+      <Sidebar
+        currentPage={frame.currentPage}
+        menuOpen={frame.menuOpen}
+        onNavigate={navigateTo}
+        onCloseMenu={() => frame.setMenuOpen(false)}
+      />
+      <main class="main">
+        <Topbar
+          currentPage={frame.currentPage}
+          industry={store.industry}
+          onOpenMenu={() => frame.setMenuOpen(true)}
+          onAbout={() => bridge.setAboutOpen(true)}
+        />
+        <div class="content">
+          <NoticeLine notice={frame.notice} onClose={() => frame.setNotice('')} />
+          <PageSwitch page={frame.currentPage} context={context} />
+          <footer>Train better. Serve better.</footer>
+        </div>
+      </main>
+      <AboutDialog bridge={bridge} icon={appIcon} tagline={ABOUT_TAGLINE} />
+      <HelpDialog bridge={bridge} usage={HELP_USAGE} />
+      <NoticeToast bridge={bridge} />
     </div>
   );
 }
