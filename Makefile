@@ -5,4 +5,4 @@ deps:
 	cd web && npm ci --no-audit --no-fund
 
 test: deps
-	cd web && npm run build && npx vitest run --passWithNoTests
+	cd web && npm run build && npm test && npm run e2e

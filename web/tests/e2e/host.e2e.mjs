@@ -1,0 +1,75 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { usePage } from './harness.mjs';
+
+const app = usePage();
+
+// A stand-in for the bridge the application injects, recording every call.
+function installFakeHost() {
+  const callbacks = new Map();
+  const listeners = new Map();
+  let next = 1;
+  window.__hostCalls = [];
+  window.__pexoHost = {
+    registerCallback(fn) {
+      callbacks.set(next, fn);
+      return next++;
+    },
+    invoke(cmd, args) {
+      window.__hostCalls.push([cmd, args]);
+      if (cmd === 'event:listen') {
+        const eventId = next++;
+        listeners.set(eventId, { event: args.event, handler: args.handler });
+        return Promise.resolve(eventId);
+      }
+      if (cmd === 'app:version') return Promise.resolve('1.0.0');
+      if (cmd === 'open_url') return Promise.reject('refused');
+      return Promise.resolve(null);
+    },
+  };
+  window.__pexoListeners = { unregister: (event, eventId) => listeners.delete(eventId) };
+  window.__emit = (event, payload) => {
+    for (const [id, entry] of listeners) {
+      if (entry.event === event) callbacks.get(entry.handler)({ event, id, payload });
+    }
+  };
+}
+
+const open = async () => {
+  const page = await app.open({ init: installFakeHost });
+  await page.waitForFunction(() => window.__hostCalls.filter(([cmd]) => cmd === 'event:listen').length === 2);
+  return page;
+};
+
+test('inside the application the menu opens About with the host version, and Help', async () => {
+  const page = await open();
+  await page.evaluate(() => window.__emit('pexo-menu', 'about'));
+  assert.equal(await page.locator('.pexo-about-ver').innerText(), 'Version 1.0.0');
+  await page.evaluate(() => window.__emit('pexo-menu', 'help'));
+  assert.equal(await page.locator('.pexo-help h2').innerText(), 'PEXO Hostcraft Help');
+  assert.equal(await page.locator('.pexo-help li').count(), 6);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('[role=dialog]').count(), 0);
+  const events = await page.evaluate(() =>
+    window.__hostCalls.filter(([cmd]) => cmd === 'event:listen').map(([, args]) => args.event),
+  );
+  assert.deepEqual(events, ['pexo-menu', 'pexo-notice']);
+});
+
+test('inside the application the maker link goes to the host, not a new tab', async () => {
+  const page = await open();
+  let tabs = 0;
+  page.context().on('page', () => tabs++);
+  await page.locator('.sidebarfoot a').click();
+  await page.waitForFunction(() => window.__hostCalls.some(([cmd]) => cmd === 'open_url'));
+  const call = await page.evaluate(() => window.__hostCalls.find(([cmd]) => cmd === 'open_url'));
+  assert.deepEqual(call, ['open_url', { url: 'https://www.quillmereapps.com' }]);
+  assert.equal(tabs, 0);
+  assert.equal(page.url(), app.url);
+});
+
+test('a host notice shows as a toast', async () => {
+  const page = await open();
+  await page.evaluate(() => window.__emit('pexo-notice', 'Window spread across 2 displays.'));
+  assert.equal(await page.locator('.pexo-toast').innerText(), 'Window spread across 2 displays.');
+});
