@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "host/geometry.h"
 
@@ -29,8 +28,5 @@ struct WindowEvent {
     bool focused = false;       // Focused: gained (true) or lost
     double scale_factor = 1.0;  // ScaleFactorChanged
 };
-
-// Event names may hold letters and digits of any script and '-', '/', ':', '_'.
-bool is_valid_event_name(std::string_view name);
 
 }  // namespace host
