@@ -94,6 +94,7 @@ hints() { xprop -id "$window" WM_NORMAL_HINTS; }
 title_is() { [ "$(xdotool getwindowname "$window")" = "$title" ]; }
 min_size_hinted() { hints | grep -q "minimum size: 960 by 640"; }
 no_max_size() { ! hints | grep -q "maximum size"; }
+has_app_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"; }
 probe_dump() { "$probe" dump 2>>"$work/probe.log"; }
 stored_token() { grep -q "\"qm-hostcraft-desktop-check\":\"$token\"" <<<"$1"; }
 
@@ -107,6 +108,7 @@ check "the inner size is 1450 x 900" size_is 1450 900
 check "the page from the embedded table is drawn" wait_until_drawn "$shots/main-window.png"
 check "the window asks for at least 960 x 640" min_size_hinted
 check "the window has no largest size" no_max_size
+check "the window carries the application icon" has_app_icon
 shrink_to 500 400
 check "the window cannot be made smaller than 960 x 640" size_is 960 640
 shrink_to 1200 700
