@@ -4,7 +4,7 @@
 #
 #   dev.sh DEV_EXECUTABLE
 set -euo pipefail
-app=$1
+app=$(realpath "$1")
 cd "$(dirname "$0")/../web"
 
 setsid npm run dev &
