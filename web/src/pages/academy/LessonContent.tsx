@@ -2,7 +2,7 @@ import { CircleCheck } from 'lucide-preact';
 import type { TrainingModule } from '../../catalogue/modules';
 
 const TRAINER_TIP =
-  'Trainer tip: demonstrate the behavior once, let the learner practice it twice, then give feedback on one specific behavior you observed.';
+  'Trainer tip: demonstrate the behavior once, let the learner practice it twice, then give feedback on the exact behavior you observed.';
 
 /** The teaching half of a lesson: standards, script, practice and the tip. */
 export function LessonContent({ module }: { readonly module: TrainingModule }) {
