@@ -3,7 +3,7 @@ import type { LucideIcon } from 'lucide-preact';
 import { metaLine, twoDigits } from '../app/format';
 import { MODULES } from '../catalogue/modules';
 import { countCasesWithStatus } from '../store/figures';
-import { bestScore, isPassing } from '../store/learner';
+import { hasCompleted } from '../store/learner';
 import { CASE_OPEN } from '../store/records';
 import type { PageContext } from './pageContext';
 
@@ -23,7 +23,7 @@ interface Figure {
 
 export function DashboardPage({ store, learner, navigateTo, openLesson }: DashboardPageProps) {
   const person = learner.currentLearner;
-  const completed = (moduleId: string) => person !== null && isPassing(bestScore(store.done, person.id, moduleId));
+  const completed = (moduleId: string) => hasCompleted(store.done, person, moduleId);
   const figures: readonly Figure[] = [
     { tint: 'coral', icon: Users, value: store.people.length, label: 'Team members' },
     { tint: 'gold', icon: GraduationCap, value: MODULES.length, label: 'Training modules' },
