@@ -1,0 +1,134 @@
+#include "host/gtk/gtk_app.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "host/gtk/data_store.h"
+#include "host/gtk/gtk_window.h"
+#include "host/gtk/url_scheme.h"
+#include "host/gtk/window_icon.h"
+#include "host/invoke.h"
+#include "host/names.h"
+
+namespace host::gtk {
+namespace {
+
+gboolean on_quit_signal(gpointer data) {
+    static_cast<GtkApp*>(data)->quit();
+    return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+GtkApp::GtkApp(AppSetup setup, AppContext context)
+    : setup_(std::move(setup)), context_(std::move(context)) {}
+
+WebKitWebContext* GtkApp::web_context(bool incognito) {
+    WebKitWebContext*& slot = incognito ? ephemeral_context_ : persistent_context_;
+    if (!slot) {
+        slot = incognito ? ephemeral_web_context() : persistent_web_context(context_.config.identifier);
+        register_app_scheme(slot, *context_.assets);
+    }
+    return slot;
+}
+
+std::string GtkApp::page_url(std::string_view path) const {
+    if (!context_.config.load_from_dev_server) return app_page_url(path);
+    Url url = context_.config.dev_server_url;
+    std::string base = url.path.ends_with('/') ? url.path : url.path + "/";
+    url.path = base + std::string(path.starts_with('/') ? path.substr(1) : path);
+    return url.to_string();
+}
+
+std::shared_ptr<Window> GtkApp::get_window(std::string_view label) {
+    auto found = windows_.find(label);
+    return found == windows_.end() ? nullptr : window_handle(found->second);
+}
+
+std::vector<std::shared_ptr<Window>> GtkApp::windows() {
+    std::vector<std::shared_ptr<Window>> all;
+    for (const auto& [label, record] : windows_) all.push_back(window_handle(record));
+    return all;
+}
+
+Result<std::shared_ptr<Window>> GtkApp::build_window(const WindowDef& def) {
+    if (!is_valid_window_label(def.label)) {
+        return host_error("invalid window label \"" + def.label +
+                          "\": use letters, digits, '-', '/', ':' and '_'");
+    }
+    if (windows_.count(def.label)) {
+        return host_error("a window labelled \"" + def.label + "\" already exists");
+    }
+    auto record = create_window(*this, def);
+    if (!record) return record.error();
+    windows_.emplace(def.label, record.value());
+    return window_handle(record.value());
+}
+
+Result<void> GtkApp::emit_to(std::string_view, std::string_view event, std::string_view) {
+    if (!is_valid_event_name(event)) {
+        return host_error("invalid event name \"" + std::string(event) +
+                          "\": use letters, digits, '-', '/', ':' and '_'");
+    }
+    return not_supported("delivering events to pages");
+}
+
+void GtkApp::window_event(Window& window, const WindowEvent& event) {
+    for (const auto& handler : setup_.window_event_handlers) handler(window, event);
+}
+
+void GtkApp::window_destroyed(const std::string& label) {
+    auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    std::shared_ptr<WindowRecord> record = found->second;
+    windows_.erase(found);
+    record->window = nullptr;
+    record->view = nullptr;
+    auto handle = window_handle(record);
+    window_event(*handle, {.kind = WindowEvent::Kind::Destroyed});
+    if (windows_.empty()) gtk_main_quit();
+}
+
+void GtkApp::quit() {
+    for (const auto& window : windows()) (void)window->close();
+}
+
+HostError GtkApp::run() {
+    set_default_window_icon(context_.default_window_icon);
+    context_.assets->setup();
+    if (setup_.menu) {
+        auto menu = setup_.menu(*this);
+        if (!menu) return menu.error();
+        // The menu bar's GTK realisation comes with the menu work.
+        return not_supported("showing the application menu");
+    }
+    for (const WindowDef& def : context_.config.windows) {
+        auto window = build_window(def);
+        if (!window) return window.error();
+    }
+    if (windows_.empty()) std::exit(EXIT_SUCCESS);
+    g_unix_signal_add(SIGTERM, on_quit_signal, this);
+    g_unix_signal_add(SIGINT, on_quit_signal, this);
+    gtk_main();
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace host::gtk
+
+namespace host {
+
+Builder default_builder() {
+    AppSetup defaults;
+    defaults.dispatcher = [](Invoke&) { return false; };
+    return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> HostError {
+        if (!gtk_init_check(nullptr, nullptr)) return host_error("cannot open the display");
+        // Lives until the process ends: windows and web views refer to it.
+        auto* app = new gtk::GtkApp(std::move(setup), std::move(context));
+        return app->run();
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <webkit2/webkit2.h>
+
+#include "host/app.h"
+#include "host/app_context.h"
+#include "host/builder.h"
+#include "host/menu.h"
+
+namespace host::gtk {
+
+struct WindowRecord;
+
+// The running GTK application: owns the setup the shell made, the context,
+// the web contexts and the registry of open windows by label.
+class GtkApp final : public App {
+public:
+    GtkApp(AppSetup setup, AppContext context);
+
+    // Builds the menu and the configured windows and runs the loop; ends the
+    // process when the loop ends, returns only on failure.
+    HostError run();
+
+    std::shared_ptr<Window> get_window(std::string_view label) override;
+    std::vector<std::shared_ptr<Window>> windows() override;
+    Result<std::shared_ptr<Window>> build_window(const WindowDef& def) override;
+    Result<void> emit_to(std::string_view label, std::string_view event,
+                         std::string_view payload) override;
+    ManagedStates& states() override { return setup_.states; }
+    MenuFactory& menus() override { return menu_factory_; }
+
+    // For the window code.
+    WebKitWebContext* web_context(bool incognito);
+    std::string page_url(std::string_view path) const;
+    void window_event(Window& window, const WindowEvent& event);
+    void window_destroyed(const std::string& label);
+    // Closes every window, as Quit does; the loop ends with the last one.
+    void quit();
+
+private:
+    AppSetup setup_;
+    AppContext context_;
+    ModelMenuFactory menu_factory_;
+    WebKitWebContext* persistent_context_ = nullptr;
+    WebKitWebContext* ephemeral_context_ = nullptr;
+    std::map<std::string, std::shared_ptr<WindowRecord>, std::less<>> windows_;
+};
+
+}  // namespace host::gtk

@@ -1,0 +1,302 @@
+#include "host/gtk/gtk_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/events.h"
+#include "host/gtk/gtk_app.h"
+#include "host/gtk/monitors.h"
+
+namespace host::gtk {
+namespace {
+
+class GtkWindowHandle final : public Window {
+public:
+    explicit GtkWindowHandle(const std::shared_ptr<WindowRecord>& record)
+        : label_(record->label), app_(record->app), record_(record) {}
+
+    const std::string& label() const override { return label_; }
+    App& app() override { return *app_; }
+
+    Result<std::string> title() const override {
+        auto r = live();
+        if (!r) return r.error();
+        const gchar* title = gtk_window_get_title(r.value()->window);
+        return std::string(title ? title : "");
+    }
+
+    Result<double> scale_factor() const override {
+        auto r = live();
+        if (!r) return r.error();
+        return static_cast<double>(gtk_widget_get_scale_factor(GTK_WIDGET(r.value()->window)));
+    }
+
+    Result<PhysicalPosition> outer_position() const override {
+        auto r = live();
+        if (!r) return r.error();
+        int x = 0, y = 0;
+        gtk_window_get_position(r.value()->window, &x, &y);
+        const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(r.value()->window));
+        return PhysicalPosition{x * scale, y * scale};
+    }
+
+    Result<PhysicalSize> outer_size() const override {
+        auto r = live();
+        if (!r) return r.error();
+        GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(r.value()->window));
+        if (!gdk) return host_error("window \"" + label_ + "\" is not on screen yet");
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(gdk, &frame);
+        const int scale = gdk_window_get_scale_factor(gdk);
+        return physical_size(frame.width, frame.height, scale);
+    }
+
+    Result<PhysicalSize> inner_size() const override {
+        auto r = live();
+        if (!r) return r.error();
+        int width = 0, height = 0;
+        gtk_window_get_size(r.value()->window, &width, &height);
+        return physical_size(width, height, gtk_widget_get_scale_factor(GTK_WIDGET(r.value()->window)));
+    }
+
+    Result<std::optional<Monitor>> current_monitor() const override {
+        auto r = live();
+        if (!r) return r.error();
+        GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(r.value()->window));
+        if (!gdk) return std::optional<Monitor>{};
+        return monitor_of(gdk);
+    }
+
+    Result<std::vector<Monitor>> available_monitors() const override {
+        auto r = live();
+        if (!r) return r.error();
+        return all_monitors(gtk_widget_get_display(GTK_WIDGET(r.value()->window)));
+    }
+
+    Result<void> set_fullscreen(bool fullscreen) override {
+        return act([&](GtkWindow* w) { fullscreen ? gtk_window_fullscreen(w) : gtk_window_unfullscreen(w); });
+    }
+    Result<void> unmaximize() override { return act(gtk_window_unmaximize); }
+    Result<void> unminimize() override { return act(gtk_window_deiconify); }
+    Result<void> set_focus() override { return act(gtk_window_present); }
+    Result<void> set_position(LogicalPosition p) override {
+        return act([&](GtkWindow* w) { gtk_window_move(w, to_int(p.x), to_int(p.y)); });
+    }
+    Result<void> set_size(LogicalSize s) override {
+        if (!(s.width >= 1 && s.height >= 1)) return host_error("a window size must be at least 1 x 1");
+        return act([&](GtkWindow* w) { gtk_window_resize(w, to_int(s.width), to_int(s.height)); });
+    }
+    Result<void> close() override { return act(gtk_window_close); }
+
+    WindowRecord* record() const {
+        auto record = record_.lock();
+        return record && record->window ? record.get() : nullptr;
+    }
+
+private:
+    Result<WindowRecord*> live() const {
+        WindowRecord* r = record();
+        if (r && r->window) return r;
+        return host_error("window \"" + label_ + "\" is closed");
+    }
+
+    template <class F>
+    Result<void> act(F&& operation) {
+        auto r = live();
+        if (!r) return r.error();
+        operation(r.value()->window);
+        return {};
+    }
+
+    static int to_int(double value) {
+        return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
+    }
+
+    static PhysicalSize physical_size(int width, int height, int scale) {
+        return {static_cast<std::uint32_t>(std::max(width, 0) * scale),
+                static_cast<std::uint32_t>(std::max(height, 0) * scale)};
+    }
+
+    std::string label_;
+    GtkApp* app_;
+    std::weak_ptr<WindowRecord> record_;
+};
+
+WindowRecord* as_record(gpointer data) { return static_cast<WindowRecord*>(data); }
+
+void send(WindowRecord* record, WindowEvent event) {
+    if (auto self = record->self.lock()) {
+        GtkWindowHandle handle(self);
+        record->app->window_event(handle, event);
+    }
+}
+
+gboolean on_configure(GtkWidget* widget, GdkEventConfigure*, gpointer data) {
+    WindowRecord* record = as_record(data);
+    const int scale = gtk_widget_get_scale_factor(widget);
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_window_get_position(record->window, &x, &y);
+    gtk_window_get_size(record->window, &width, &height);
+    const PhysicalPosition position{x * scale, y * scale};
+    const PhysicalSize size{static_cast<std::uint32_t>(width * scale),
+                            static_cast<std::uint32_t>(height * scale)};
+    if (position.x != record->last_position.x || position.y != record->last_position.y) {
+        record->last_position = position;
+        send(record, {.kind = WindowEvent::Kind::Moved, .position = position});
+    }
+    if (size.width != record->last_size.width || size.height != record->last_size.height) {
+        record->last_size = size;
+        send(record, {.kind = WindowEvent::Kind::Resized, .size = size});
+    }
+    return FALSE;
+}
+
+gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+    send(as_record(data), {.kind = WindowEvent::Kind::CloseRequested});
+    return FALSE;  // nobody holds a close back
+}
+
+gboolean on_focus(GtkWidget*, GdkEventFocus* event, gpointer data) {
+    send(as_record(data), {.kind = WindowEvent::Kind::Focused, .focused = event->in != 0});
+    return FALSE;
+}
+
+void on_scale_changed(GObject* widget, GParamSpec*, gpointer data) {
+    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(widget));
+    send(as_record(data), {.kind = WindowEvent::Kind::ScaleFactorChanged,
+                           .scale_factor = static_cast<double>(scale)});
+}
+
+void on_destroy(GtkWidget* widget, gpointer data) {
+    WindowRecord* record = as_record(data);
+    g_signal_handlers_disconnect_by_data(widget, record);  // the record goes away next
+    record->app->window_destroyed(record->label);
+}
+
+void apply_background(GtkWindow* window, WebKitWebView* view, const Rgba& color) {
+    const GdkRGBA rgba{color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0};
+    webkit_web_view_set_background_color(view, &rgba);
+    GtkCssProvider* css = gtk_css_provider_new();
+    gchar* rule = g_strdup_printf("window { background-color: rgba(%u,%u,%u,%.3f); }", color.red,
+                                  color.green, color.blue, color.alpha / 255.0);
+    gtk_css_provider_load_from_data(css, rule, -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)),
+                                   GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_free(rule);
+    g_object_unref(css);
+}
+
+void apply_size_limits(GtkWindow* window, const WindowDef& def) {
+    GdkGeometry hints{};
+    int mask = 0;
+    if (def.min_width || def.min_height) {
+        hints.min_width = static_cast<int>(std::lround(def.min_width.value_or(1)));
+        hints.min_height = static_cast<int>(std::lround(def.min_height.value_or(1)));
+        mask |= GDK_HINT_MIN_SIZE;
+    }
+    if (def.max_width || def.max_height) {
+        hints.max_width = static_cast<int>(std::lround(def.max_width.value_or(G_MAXSHORT)));
+        hints.max_height = static_cast<int>(std::lround(def.max_height.value_or(G_MAXSHORT)));
+        mask |= GDK_HINT_MAX_SIZE;
+    }
+    if (mask) gtk_window_set_geometry_hints(window, nullptr, &hints, static_cast<GdkWindowHints>(mask));
+}
+
+// Maximise and minimise have no GTK switch of their own: tell the window
+// manager which frame functions the window offers.
+void on_realize_functions(GtkWidget* widget, gpointer data) {
+    auto functions = static_cast<GdkWMFunction>(GPOINTER_TO_UINT(data));
+    gdk_window_set_functions(gtk_widget_get_window(widget), functions);
+}
+
+void apply_frame_functions(GtkWindow* window, const WindowDef& def) {
+    if (def.maximizable && def.minimizable) return;
+    guint functions = GDK_FUNC_MOVE | GDK_FUNC_CLOSE;
+    if (def.resizable) functions |= GDK_FUNC_RESIZE;
+    if (def.minimizable) functions |= GDK_FUNC_MINIMIZE;
+    if (def.maximizable) functions |= GDK_FUNC_MAXIMIZE;
+    if (!def.closable) functions &= ~GDK_FUNC_CLOSE;
+    g_signal_connect(window, "realize", G_CALLBACK(on_realize_functions), GUINT_TO_POINTER(functions));
+}
+
+Result<void> check_supported(const WindowDef& def) {
+    if (def.transparent) return not_supported("a transparent window");
+    if (def.content_protected) return not_supported("protecting a window from capture");
+    if (def.zoom_hotkeys_enabled) return not_supported("zoom shortcut keys");
+    if (def.theme) return not_supported("a fixed window theme");
+    if (def.x.has_value() != def.y.has_value()) return host_error("a window position needs both x and y");
+    if (!(def.width >= 1 && def.height >= 1)) return host_error("a window size must be at least 1 x 1");
+    return {};
+}
+
+}  // namespace
+
+Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def) {
+    if (auto supported = check_supported(def); !supported) return supported.error();
+
+    auto record = std::make_shared<WindowRecord>();
+    record->self = record;
+    record->app = &app;
+    record->label = def.label;
+    GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+    record->window = window;
+    gtk_window_set_title(window, def.title.c_str());
+    gtk_window_set_default_size(window, static_cast<int>(std::lround(def.width)),
+                                static_cast<int>(std::lround(def.height)));
+    apply_size_limits(window, def);
+    gtk_window_set_resizable(window, def.resizable);
+    gtk_window_set_deletable(window, def.closable);
+    gtk_window_set_decorated(window, def.decorations);
+    gtk_window_set_keep_above(window, def.always_on_top);
+    gtk_window_set_keep_below(window, def.always_on_bottom);
+    if (def.visible_on_all_workspaces) gtk_window_stick(window);
+    gtk_window_set_skip_taskbar_hint(window, def.skip_taskbar);
+    gtk_window_set_skip_pager_hint(window, def.skip_taskbar);
+    gtk_window_set_accept_focus(window, def.focusable);
+    gtk_window_set_focus_on_map(window, def.focus);
+    apply_frame_functions(window, def);
+    if (def.x && def.y) {
+        gtk_window_move(window, static_cast<int>(std::lround(*def.x)), static_cast<int>(std::lround(*def.y)));
+    } else if (def.center) {
+        gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    }
+
+    // The page bridge attaches its user content manager to the view here.
+    record->view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(def.incognito), nullptr));
+    WebKitSettings* settings = webkit_web_view_get_settings(record->view);
+    webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
+    if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(record->view));
+    if (def.background_color) apply_background(window, record->view, *def.background_color);
+    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(record->view));
+
+    g_signal_connect(window, "configure-event", G_CALLBACK(on_configure), record.get());
+    g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), record.get());
+    g_signal_connect(window, "focus-in-event", G_CALLBACK(on_focus), record.get());
+    g_signal_connect(window, "focus-out-event", G_CALLBACK(on_focus), record.get());
+    g_signal_connect(window, "notify::scale-factor", G_CALLBACK(on_scale_changed), record.get());
+    g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), record.get());
+
+    webkit_web_view_load_uri(record->view, app.page_url(def.url).c_str());
+    if (def.maximized) gtk_window_maximize(window);
+    if (def.fullscreen) gtk_window_fullscreen(window);
+    if (def.visible) {
+        gtk_widget_show_all(GTK_WIDGET(window));
+        if (def.focus) gtk_window_present(window);
+    } else {
+        gtk_widget_realize(GTK_WIDGET(window));
+    }
+    return record;
+}
+
+std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record) {
+    return std::make_shared<GtkWindowHandle>(record);
+}
+
+WebKitWebView* web_view_of(Window& window) {
+    auto* handle = dynamic_cast<GtkWindowHandle*>(&window);
+    WindowRecord* record = handle ? handle->record() : nullptr;
+    return record ? record->view : nullptr;
+}
+
+}  // namespace host::gtk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "host/geometry.h"
+#include "host/result.h"
+#include "host/window.h"
+#include "host/window_def.h"
+
+namespace host::gtk {
+
+class GtkApp;
+
+// One open window; the application's registry owns it until it is destroyed.
+struct WindowRecord {
+    GtkApp* app = nullptr;
+    std::string label;
+    GtkWindow* window = nullptr;
+    WebKitWebView* view = nullptr;  // both null once the window is destroyed
+    std::weak_ptr<WindowRecord> self;
+    PhysicalPosition last_position;
+    PhysicalSize last_size;
+};
+
+// Creates and shows the window and its web view, loading def.url.
+Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def);
+
+std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record);
+
+// The web view of a live window of this backend, or nullptr. The page bridge
+// and test helpers reach the page through it.
+WebKitWebView* web_view_of(Window& window);
+
+}  // namespace host::gtk

@@ -1,0 +1,51 @@
+#include "host/gtk/url_scheme.h"
+
+#include <utility>
+#include <vector>
+
+#include "host/serving.h"
+
+namespace host::gtk {
+namespace {
+
+const char* reason_for(int status) { return status == 200 ? "OK" : "Internal Server Error"; }
+
+void answer(WebKitURISchemeRequest* request, gpointer data) {
+    const auto& assets = *static_cast<const AssetProvider*>(data);
+    const gchar* path = webkit_uri_scheme_request_get_path(request);
+    AssetResponse response = serve_asset(assets, path ? path : "");
+    if (response.from != ServedFrom::Exact) {
+        g_debug("request %s answered by fallback %d", response.path.c_str(),
+                static_cast<int>(response.from));
+    }
+
+    auto* body = new std::vector<std::uint8_t>(std::move(response.body));
+    GBytes* bytes = g_bytes_new_with_free_func(
+        body->data(), body->size(),
+        [](gpointer owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, body);
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    WebKitURISchemeResponse* reply =
+        webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+    webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status),
+                                          reason_for(response.status));
+    webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+    webkit_uri_scheme_request_finish_with_response(request, reply);
+    g_object_unref(reply);
+    g_object_unref(stream);
+    g_bytes_unref(bytes);
+}
+
+}  // namespace
+
+std::string app_page_url(std::string_view path) {
+    std::string url = std::string(kAppScheme) + "://" + kAppHost;
+    if (path.empty() || path.front() != '/') url += '/';
+    return url + std::string(path);
+}
+
+void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets) {
+    webkit_web_context_register_uri_scheme(context, kAppScheme, answer,
+                                           const_cast<AssetProvider*>(&assets), nullptr);
+}
+
+}  // namespace host::gtk

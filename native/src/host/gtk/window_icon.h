@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/app_context.h"
+
+namespace host::gtk {
+
+// Makes the raw pixels every window's default icon, without copying them.
+void set_default_window_icon(const RgbaImage& icon);
+
+}  // namespace host::gtk

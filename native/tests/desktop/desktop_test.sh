@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Starts the real application on a private X server and checks what a user
+# would see: the main window's title and size limits, the page drawn from the
+# embedded table, and local storage surviving a normal close and a restart.
+#
+#   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW SCREENSHOT_DIR
+set -uo pipefail
+
+app=$1 probe=$2 close_window=$3 shots=$4
+title="PEXO Hostcraft"
+identifier="com.quillmereapps.hostcraft"
+work=$(mktemp -d)
+mkdir -p "$shots"
+passed=0 failed=0 app_pid="" xvfb_pid=""
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() {  # check NAME COMMAND...
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok: $name"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $name"
+    fi
+}
+
+# A display of our own, without a window manager: geometry is then exact.
+for number in $(seq 91 160); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+done
+Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$number"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Everything the web view keeps goes to folders of this test.
+export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
+mkdir -p "$HOME"
+
+start_app() {
+    "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    [ -n "$window" ]
+}
+
+# Waits until the window shows more than a plain background, keeps the shot.
+wait_until_drawn() {  # wait_until_drawn SHOT
+    local colours=0
+    for _ in $(seq 60); do
+        import -window "$window" "$1" 2>/dev/null &&
+            colours=$(convert "$1" -format %k info: 2>/dev/null || echo 0)
+        [ "${colours:-0}" -gt 8 ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+wait_for_exit() {  # wait_for_exit: true when the app ended by itself with status 0
+    for _ in $(seq 120); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.25
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        return 1
+    fi
+    wait "$app_pid"
+    local status=$?
+    app_pid=""
+    [ "$status" -eq 0 ]
+}
+
+size_is() {  # size_is WIDTH HEIGHT
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
+}
+
+shrink_to() {  # shrink_to WIDTH HEIGHT: asks for the size, then waits for the window to settle
+    xdotool windowsize "$window" "$1" "$2"
+    sleep 1
+}
+
+hints() { xprop -id "$window" WM_NORMAL_HINTS; }
+title_is() { [ "$(xdotool getwindowname "$window")" = "$title" ]; }
+min_size_hinted() { hints | grep -q "minimum size: 960 by 640"; }
+no_max_size() { ! hints | grep -q "maximum size"; }
+has_app_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"; }
+probe_dump() { "$probe" dump 2>>"$work/probe.log"; }
+stored_token() { grep -q "\"qm-hostcraft-desktop-check\":\"$token\"" <<<"$1"; }
+
+token="kept-$$-$RANDOM"
+check "the probe stores a value in the page's local storage" \
+    test "$("$probe" set qm-hostcraft-desktop-check "$token" 2>>"$work/probe.log")" = stored
+
+check "the application opens its main window" start_app
+check "the window is titled \"$title\"" title_is
+check "the inner size is 1450 x 900" size_is 1450 900
+check "the page from the embedded table is drawn" wait_until_drawn "$shots/main-window.png"
+check "the window asks for at least 960 x 640" min_size_hinted
+check "the window has no largest size" no_max_size
+check "the window carries the application icon" has_app_icon
+shrink_to 500 400
+check "the window cannot be made smaller than 960 x 640" size_is 960 640
+shrink_to 1200 700
+check "the window can be resized above its minimum" size_is 1200 700
+pexo_close() { "$close_window" "$window"; }
+check "the close button's request is accepted" pexo_close
+check "closing the last window ends the application normally" wait_for_exit
+
+first=$(probe_dump)
+check "the stored value survived the application's close" stored_token "$first"
+
+check "the application starts again" start_app
+check "the page is drawn again" wait_until_drawn "$shots/main-window-restarted.png"
+kill -TERM "$app_pid"
+check "a termination signal quits like Quit" wait_for_exit
+second=$(probe_dump)
+check "local storage is unchanged by the restart" test "$first" = "$second"
+check "web-view data lives in the folder named after the identifier" \
+    test -d "$XDG_DATA_HOME/$identifier"
+check "nothing is stored under the program's default folder" \
+    test ! -e "$HOME/.local/share/pexo-hostcraft"
+
+if [ "$failed" -gt 0 ]; then
+    echo "--- application output"; cat "$work/app.log"
+    echo "--- probe output"; cat "$work/probe.log" 2>/dev/null
+fi
+echo "screenshots: $shots"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
