@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openInsideApp } from './fakeHost.mjs';
 import { usePage } from './harness.mjs';
+import { MODULE_IDS, seedAllPassed } from './seeds.mjs';
 
 const app = usePage();
 
@@ -66,29 +67,95 @@ test('a long business type stays on one line in the top-bar pill', async () => {
   assert.ok(height < 2 * lineHeight, `pill is ${height}px tall`);
 });
 
-test('page headings are regular; dialog titles and Help section heads are bold', async () => {
-  const page = await openInsideApp(app);
-  const weights = (selector) =>
-    page.$$eval(selector, (els) => els.map((el) => getComputedStyle(el).fontWeight));
-  for (const title of ['Overview', 'Training academy', 'Operations playbook', 'Settings']) {
-    await goTo(page, title);
-    const found = await weights('.content :is(h1, h2, h3)');
-    assert.ok(found.length > 0, `${title} has headings`);
-    assert.ok(found.every((weight) => weight === '400'), `${title}: ${found}`);
+test('at 1080 px and below figures and module cards go to two columns, at 760 px to one', async () => {
+  const columns = (page, selector) =>
+    page.$eval(selector, (el) => getComputedStyle(el).gridTemplateColumns.split(' ').length);
+  for (const [width, stats, modules] of [
+    [1081, 4, 3],
+    [1080, 2, 2],
+    [761, 2, 2],
+    [760, 1, 1],
+  ]) {
+    const page = await app.open({ viewport: { width, height: 800 } });
+    const found = [await columns(page, '.stats')];
+    await page.evaluate(() => document.querySelectorAll('.navitem')[1].click());
+    found.push(await columns(page, '.modulegrid'));
+    assert.deepEqual(found, [stats, modules], `at ${width} px`);
   }
-  await page.evaluate(() => window.__emit('pexo-menu', 'about'));
-  await page.evaluate(() => window.__emit('pexo-menu', 'help'));
-  assert.deepEqual(await weights('.pexo-sheet h2'), ['700', '700']);
-  assert.deepEqual(await weights('.pexo-help h3'), ['700']);
 });
 
-test('the Help list is indented but shows no bullets', async () => {
+test('at 760 px each progress bar takes its own line under the title and score', async () => {
+  const rowAt = async (width) => {
+    const page = await app.open({ viewport: { width, height: 800 } });
+    await page.evaluate(() => document.querySelectorAll('.navitem')[7].click());
+    return page.$eval('.progressrow', (row) => {
+      const [title, bar, score] = [...row.children].map((el) => el.getBoundingClientRect());
+      return { barBelow: bar.top >= title.bottom, scoreBesideTitle: score.top < title.bottom };
+    });
+  };
+  assert.deepEqual(await rowAt(761), { barBelow: false, scoreBesideTitle: true });
+  assert.deepEqual(await rowAt(760), { barBelow: true, scoreBesideTitle: true });
+});
+
+test('page, section, panel, card and certificate headings are set in regular weight', async () => {
+  const page = await app.open({ viewport: { width: 1450, height: 900 }, init: seedAllPassed, initArg: MODULE_IDS });
+  const headingWeights = () =>
+    page.$$eval('.content :is(h1, h2, h3)', (els) => els.map((el) => getComputedStyle(el).fontWeight));
+  const titles = await page.$$eval('.navitem', (els) => els.map((el) => el.textContent));
+  for (const title of titles) {
+    await goTo(page, title);
+    const weights = await headingWeights();
+    assert.ok(weights.length > 0, `${title} has headings`);
+    assert.deepEqual([...new Set(weights)], ['400'], title);
+    if (title.startsWith('Reports')) assert.equal(await page.locator('.certificate :is(h1, h2)').count(), 2);
+  }
+  await goTo(page, 'Training academy');
+  await page.locator('.modulecard').first().click();
+  assert.deepEqual([...new Set(await headingWeights())], ['400'], 'lesson');
+});
+
+test('dialog titles and Help section heads are bold; the Help list shows no bullets', async () => {
   const page = await openInsideApp(app);
+  await page.evaluate(() => window.__emit('pexo-menu', 'about'));
   await page.evaluate(() => window.__emit('pexo-menu', 'help'));
+  const weights = (selector) => page.$$eval(selector, (els) => els.map((el) => getComputedStyle(el).fontWeight));
+  assert.deepEqual(await weights('.pexo-sheet h2'), ['700', '700']);
+  assert.deepEqual(await weights('.pexo-help h3'), ['700']);
   const list = await page.$eval('.pexo-help ul', (ul) => ({
-    padding: getComputedStyle(ul).paddingLeft,
-    markers: [...ul.children].map((li) => getComputedStyle(li).listStyleType),
+    indent: getComputedStyle(ul).paddingLeft,
+    markers: [...new Set([...ul.children].map((li) => getComputedStyle(li).listStyleType))],
   }));
-  assert.equal(list.padding, '20px');
-  assert.deepEqual(list.markers, Array(6).fill('none'));
+  assert.deepEqual(list, { indent: '20px', markers: ['none'] });
+});
+
+test('the playbook routines are indented but carry no numbers', async () => {
+  const page = await app.open();
+  await goTo(page, 'Operations playbook');
+  const lists = await page.$$eval('ol.numbered', (ols) =>
+    ols.map((ol) => ({
+      indent: getComputedStyle(ol).paddingLeft,
+      markers: [...new Set([...ol.children].map((li) => getComputedStyle(li).listStyleType))],
+    })),
+  );
+  assert.deepEqual(lists, Array(2).fill({ indent: '21px', markers: ['none'] }));
+});
+
+test('the skin loads no fonts or pictures but the icon; the chooser arrow is inline', async () => {
+  const requested = [];
+  const page = await app.open({ viewport: { width: 1450, height: 900 } });
+  page.on('request', (request) => requested.push(request.url()));
+  const titles = await page.$$eval('.navitem', (els) => els.map((el) => el.textContent));
+  for (const title of titles) await goTo(page, title);
+  await page.reload();
+  await page.waitForSelector('.layout');
+  await goTo(page, 'Training academy');
+  const kinds = requested.map((url) => new URL(url).pathname.replace(/^.*\./, '.'));
+  assert.deepEqual([...new Set(kinds)].sort(), ['.css', '.js', '.png', '/'].sort());
+  assert.equal(new Set(requested.filter((url) => url.endsWith('.png'))).size, 1);
+
+  const chooser = await page.$eval('.toolbar select', (select) => ({
+    arrow: getComputedStyle(select).backgroundImage.startsWith('url("data:image/svg+xml'),
+    entries: [...new Set([...select.options].map((option) => getComputedStyle(option).color))],
+  }));
+  assert.deepEqual(chooser, { arrow: true, entries: ['rgb(17, 17, 17)'] });
 });
