@@ -1,9 +1,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { usePage } from './harness.mjs';
-import { MODULE_IDS, seedAllPassed } from './seeds.mjs';
+import { MODULE_IDS, goTo, scoresFor, seeded } from './workspace.mjs';
 
 const app = usePage();
+
+// The first learner has passed every module, so the certificate shows.
+const ALL_PASSED = seeded({ done: scoresFor('p1', MODULE_IDS.map(() => 100)) });
 
 const WHITE = 'rgb(255, 255, 255)';
 const INK = 'rgb(17, 17, 17)';
@@ -13,11 +16,11 @@ const HIDDEN_IN_PRINT =
 
 /** A workspace with the certificate earned and a status line showing, on `title`'s page. */
 async function openForPrint(title) {
-  const page = await app.open({ viewport: { width: 1450, height: 900 }, init: seedAllPassed, initArg: MODULE_IDS });
-  await page.locator('.navitem', { hasText: 'Team & progress' }).click();
+  const page = await app.open({ viewport: { width: 1450, height: 900 }, ...ALL_PASSED });
+  await goTo(page, 'Team & progress');
   await page.getByRole('button', { name: 'Add team member' }).click();
   await page.locator('.notice').waitFor();
-  await page.locator('.navitem', { hasText: title }).click();
+  await goTo(page, title);
   return page;
 }
 

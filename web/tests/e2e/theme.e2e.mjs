@@ -2,11 +2,19 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openInsideApp } from './fakeHost.mjs';
 import { usePage } from './harness.mjs';
-import { MODULE_IDS, seedAllPassed } from './seeds.mjs';
+import { MODULE_IDS, goTo, scoresFor, seeded } from './workspace.mjs';
 
 const app = usePage();
 
-const goTo = (page, title) => page.locator('.navitem', { hasText: title }).click();
+// The first learner has passed every module, so the certificate shows.
+const ALL_PASSED = seeded({ done: scoresFor('p1', MODULE_IDS.map(() => 100)) });
+
+/** Switches page, through the drawer where the sidebar is one. */
+async function showPage(page, title) {
+  const menu = page.locator('.mobilemenu');
+  if (await menu.isVisible()) await menu.click();
+  await goTo(page, title);
+}
 
 /** Where the sidebar sits and how it is placed, plus the pill's visibility. */
 const frameAt = (page) =>
@@ -78,7 +86,7 @@ test('at 1080 px and below figures and module cards go to two columns, at 760 px
   ]) {
     const page = await app.open({ viewport: { width, height: 800 } });
     const found = [await columns(page, '.stats')];
-    await page.evaluate(() => document.querySelectorAll('.navitem')[1].click());
+    await showPage(page, 'Training academy');
     found.push(await columns(page, '.modulegrid'));
     assert.deepEqual(found, [stats, modules], `at ${width} px`);
   }
@@ -87,7 +95,7 @@ test('at 1080 px and below figures and module cards go to two columns, at 760 px
 test('at 760 px each progress bar takes its own line under the title and score', async () => {
   const rowAt = async (width) => {
     const page = await app.open({ viewport: { width, height: 800 } });
-    await page.evaluate(() => document.querySelectorAll('.navitem')[7].click());
+    await showPage(page, 'Reports & certificates');
     return page.$eval('.progressrow', (row) => {
       const [title, bar, score] = [...row.children].map((el) => el.getBoundingClientRect());
       return { barBelow: bar.top >= title.bottom, scoreBesideTitle: score.top < title.bottom };
@@ -98,7 +106,7 @@ test('at 760 px each progress bar takes its own line under the title and score',
 });
 
 test('page, section, panel, card and certificate headings are set in regular weight', async () => {
-  const page = await app.open({ viewport: { width: 1450, height: 900 }, init: seedAllPassed, initArg: MODULE_IDS });
+  const page = await app.open({ viewport: { width: 1450, height: 900 }, ...ALL_PASSED });
   const headingWeights = () =>
     page.$$eval('.content :is(h1, h2, h3)', (els) => els.map((el) => getComputedStyle(el).fontWeight));
   const titles = await page.$$eval('.navitem', (els) => els.map((el) => el.textContent));
