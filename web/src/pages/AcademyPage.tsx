@@ -1,14 +1,12 @@
-import { PageIntro } from '../components/PageIntro';
+import { findModule } from '../catalogue/modules';
+import { Lesson } from './academy/Lesson';
+import { ModuleList } from './academy/ModuleList';
 import type { PageContext } from './pageContext';
 
 export type AcademyPageProps = Pick<PageContext, 'store' | 'learner' | 'academy' | 'notify' | 'openLesson'>;
 
-export function AcademyPage(_props: AcademyPageProps) {
-  return (
-    <PageIntro
-      eyebrow="LEARNING CENTER"
-      heading="Training academy"
-      line="Practical skills, coachable behaviors, and real-world situations for service teams."
-    />
-  );
+/** The module list, or the open module's lesson with its knowledge check. */
+export function AcademyPage(props: AcademyPageProps) {
+  const module = findModule(props.academy.openModuleId);
+  return module ? <Lesson {...props} module={module} /> : <ModuleList {...props} />;
 }

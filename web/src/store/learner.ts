@@ -29,6 +29,16 @@ export function bestScore(done: BestScores, personId: string, moduleId: string):
   return done[scoreKey(personId, moduleId)] ?? 0;
 }
 
+/** The learner's best score in the module; 0 without a learner. */
+export function learnerScore(done: BestScores, learner: Person | null, moduleId: string): number {
+  return learner ? bestScore(done, learner.id, moduleId) : 0;
+}
+
+/** Whether the learner has passed the module; never without a learner. */
+export function hasCompleted(done: BestScores, learner: Person | null, moduleId: string): boolean {
+  return learner !== null && isPassing(bestScore(done, learner.id, moduleId));
+}
+
 /** Scores with the best score raised to `score`; never lowered. */
 export function raiseBestScore(done: BestScores, personId: string, moduleId: string, score: number): BestScores {
   const key = scoreKey(personId, moduleId);

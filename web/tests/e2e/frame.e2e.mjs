@@ -34,7 +34,7 @@ test('each sidebar entry shows its page and names it in the breadcrumb', async (
     await page.locator('.navitem', { hasText: title }).click();
     assert.equal(await page.locator('.breadcrumbs b').innerText(), title);
     assert.equal(await activeEntry(page), title);
-    assert.equal(await page.locator('.content :is(h1, h2)').first().innerText(), heading);
+    assert.equal(await page.locator('.content :is(.pageintro h1, .sectionhead h2)').first().innerText(), heading);
   }
 });
 

@@ -4,6 +4,8 @@ import {
   averageBestScore,
   completedCount,
   currentLearner,
+  hasCompleted,
+  learnerScore,
   newId,
   passedCount,
   raiseBestScore,
@@ -58,6 +60,23 @@ describe('learner figures', () => {
   it('is 0 without a learner', () => {
     expect(completedCount(scoresOf(100), null)).toBe(0);
     expect(averageBestScore(scoresOf(100), null)).toBe(0);
+  });
+});
+
+describe('one module for a learner', () => {
+  it.each([
+    ['absent', {}, 0, false],
+    ['79', { 'p1:welcome': 79 }, 79, false],
+    ['80', { 'p1:welcome': 80 }, 80, true],
+    ['another learner’s', { 'p10:welcome': 100 }, 0, false],
+  ])('with a score %s', (_, done, score, completed) => {
+    expect(learnerScore(done, person('p1'), 'welcome')).toBe(score);
+    expect(hasCompleted(done, person('p1'), 'welcome')).toBe(completed);
+  });
+
+  it('is 0 and not completed without a learner', () => {
+    expect(learnerScore(scoresOf(100), null, 'welcome')).toBe(0);
+    expect(hasCompleted(scoresOf(100), null, 'welcome')).toBe(false);
   });
 });
 
