@@ -5,8 +5,9 @@
 //   pexo-bridge-driver OPEN_TOOL
 //
 // Standard input, one JSON object a line:
-//   {"eval": BODY}                 runs BODY as an async function in the main
-//                                  window's page (main world); replies its value
+//   {"eval": BODY, "window": LABEL} runs BODY as an async function in the page
+//                                  (main world) of the window LABEL, "main" when
+//                                  not given; replies its value
 //   {"run": SCRIPT}                runs SCRIPT there and replies as soon as it
 //                                  has run (for a script that starts a modal
 //                                  dialog on a timer)
@@ -67,7 +68,10 @@ void on_run_done(GObject* source, GAsyncResult* result, gpointer) {
 void handle(const json& request) {
     if (request.contains("eval")) {
         const std::string body = request["eval"].get<std::string>();
-        webkit_web_view_call_async_javascript_function(g_view, body.c_str(), -1, nullptr, nullptr, nullptr,
+        auto window = g_app->get_window(request.value("window", "main"));
+        WebKitWebView* view = window ? host::gtk::web_view_of(*window) : nullptr;
+        if (!view) return say({{"error", "no such window"}});
+        webkit_web_view_call_async_javascript_function(view, body.c_str(), -1, nullptr, nullptr, nullptr,
                                                        nullptr, on_eval_done, nullptr);
     } else if (request.contains("run")) {
         const std::string script = request["run"].get<std::string>();

@@ -121,7 +121,7 @@ function startDriver(env, openTool) {
       look();
     });
   return {
-    evaluate: (body) => send({ eval: body }),
+    evaluate: (body, window = 'main') => send({ eval: body, window }),
     run: (script) => send({ run: script }),
     emit: (label, event, payload) => send({ emit: [label, event, payload] }),
     printTo: (pdf) => send({ print_to: pdf }),
@@ -253,6 +253,24 @@ async function main() {
       'the About dialog');
     equal(version, 'Version 1.0.0', 'About version');
     equal(await page('return window.__heard;'), [], 'events heard after unlisten');
+  });
+
+  await check('a panel opened from the page is announced and its page may call the host', async () => {
+    await page(`
+      window.__opened = [];
+      const handler = window.__pexoHost.registerCallback((record) => window.__opened.push(record.payload));
+      await window.__pexoHost.invoke('event:listen',
+        { event: 'pexo-panel-opened', target: { kind: 'Any' }, handler });
+      return await window.__pexoHost.invoke('open_panel', { which: 'looks' });`);
+    equal(await until(() => page('return window.__opened.length ? window.__opened : null;'), 'the announcement'),
+      ['looks'], 'announced panels');
+    const inPanel = (body) => app.evaluate(body, 'panel-looks');
+    await until(() => inPanel('return typeof window.__pexoHost === "object";'), 'the bridge in the panel');
+    equal(await inPanel(`return [await window.__pexoHost.invoke('app:version', {}),
+      typeof await window.__pexoHost.invoke('event:listen', { event: 'pexo-menu', target: { kind: 'Any' }, handler: 1 })];`),
+      ['1.0.0', 'number'], 'calls from the panel');
+    equal(await page("return await window.__pexoHost.invoke('close_panel', { which: 'looks' });"), null, 'close');
+    await until(() => inPanel('return 1;').then(() => false, () => true), 'the panel to close');
   });
 
   await check('emitting refuses a bad event name and ignores a label without a window', async () => {

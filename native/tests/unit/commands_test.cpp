@@ -2,7 +2,6 @@
 // open tool replaced by a script that records what it was given.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,15 +13,26 @@
 
 #include "context/app_context.h"
 #include "fake_host.h"
-#include "temp_dir.h"
 #include "host/start_program.h"
 #include "shell/commands.h"
 #include "shell/run.h"
+#include "shell/states.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+constexpr shell::Product kProduct{"PEXO Hostcraft", "HC", "Hostcraft", "com.quillmereapps.hostcraft"};
+
+// The states run registers.
+host::AppSetup shell_states() {
+    host::AppSetup setup;
+    setup.states.manage<shell::Cfg>(shell::Cfg{kProduct});
+    setup.states.manage<shell::Saved>();
+    return setup;
+}
 
 // Runs the main loop until `done` holds; a guard source keeps it from
 // sleeping forever.
@@ -38,7 +48,7 @@ class Commands : public ::testing::Test {
 protected:
     fs::path dir;
     fs::path tool;
-    fake::FakeApp app;
+    fake::FakeApp app{shell_states()};
     std::vector<host::InvokeReply> replies;
 
     void SetUp() override {
@@ -107,7 +117,7 @@ TEST_F(Commands, ArgumentErrorsNameTheKeyTheCommandAndTheReason) {
         {json{{"url", 5}}, "has the wrong type: expected a string, found number"},
         {std::vector<std::uint8_t>{'h', 't'}, "raw bytes"},
     };
-    for (const char* command : {"open_url", "close_panel"}) {
+    for (const char* command : {"open_url", "open_panel", "close_panel"}) {
         const std::string key = command == std::string("open_url") ? "url" : "which";
         for (const auto& [body, reason] : cases) {
             host::InvokeBody renamed = body;
@@ -123,7 +133,7 @@ TEST_F(Commands, ArgumentErrorsNameTheKeyTheCommandAndTheReason) {
         }
     }
     EXPECT_TRUE(starts().empty());
-    EXPECT_TRUE(app.script.calls.empty()) << "no window was looked up";
+    EXPECT_TRUE(app.script.calls.empty()) << "no window was looked up or built";
 }
 
 TEST_F(Commands, AFailedStartAnswersTheSystemsDescription) {
@@ -159,8 +169,37 @@ TEST_F(Commands, ClosePanelClosesThePanelOfThatNameIfThereIsOne) {
     EXPECT_TRUE(reply->value.is_null());
 }
 
+TEST_F(Commands, OpenPanelOpensThePanelWindowAndAnswersTheHostsError) {
+    app.add_window("main");
+    EXPECT_TRUE(dispatch("open_panel", json{{"which", "looks"}})->value.is_null());
+    ASSERT_EQ(app.built.size(), 1u);
+    EXPECT_EQ(app.built[0].label, "panel-looks");
+    EXPECT_EQ(app.built[0].title, "Look Library \u2014 PEXO Hostcraft");
+    ASSERT_EQ(app.emitted.size(), 1u);
+    EXPECT_EQ(app.emitted[0].event, "pexo-panel-opened");
+    EXPECT_EQ(app.emitted[0].payload, "looks");
+
+    app.script.failing.insert("build_window");
+    const auto refused = dispatch("open_panel", json{{"which", "develop"}});
+    EXPECT_FALSE(refused->ok);
+    EXPECT_EQ(refused->value, "injected failure: build_window panel-develop");
+}
+
+TEST_F(Commands, SpanDisplaysAnswersItsMessageOrItsError) {
+    const auto alone = dispatch("span_displays", json::object());
+    EXPECT_FALSE(alone->ok);
+    EXPECT_EQ(alone->value, "No main window");
+
+    auto& main = app.add_window("main");
+    main.monitors = {{"screen", {0, 0}, {1920, 1080}, 1.0}};
+    const auto spread = dispatch("span_displays", std::vector<std::uint8_t>{});
+    EXPECT_TRUE(spread->ok);
+    EXPECT_EQ(spread->value, "Window spread across 1 display(s). Choose the command again to return.");
+}
+
 TEST_F(Commands, OnlyExactNamesAreRecognised) {
-    for (const char* name : {"Open_url", "OPEN_URL", "open_url ", "openUrl", "close-panel", "", "event:listen"}) {
+    for (const char* name : {"Open_url", "OPEN_URL", "open_url ", "openUrl", "close-panel", "Open_panel",
+                             "span-displays", "SPAN_DISPLAYS", "", "event:listen"}) {
         EXPECT_FALSE(dispatch(name, json{{"url", "https://example.com"}, {"which", "x"}})) << name;
     }
     EXPECT_TRUE(starts().empty());
@@ -168,7 +207,6 @@ TEST_F(Commands, OnlyExactNamesAreRecognised) {
 
 TEST(CommandsDeathTest, RunInstallsTheDispatcher) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    constexpr shell::Product kProduct{"PEXO Hostcraft", "HC", "Hostcraft", "com.quillmereapps.hostcraft"};
     auto launch = [](host::AppSetup setup, host::AppContext) -> host::HostError {
         fake::FakeApp app;
         host::Invoke call{"close_panel", json{{"which", "x"}}, nullptr, app, host::ReplyChannel()};
