@@ -266,8 +266,10 @@ async function main() {
       ['looks'], 'announced panels');
     const inPanel = (body) => app.evaluate(body, 'panel-looks');
     await until(() => inPanel('return typeof window.__pexoHost === "object";'), 'the bridge in the panel');
-    equal(await inPanel(`return [await window.__pexoHost.invoke('app:version', {}),
-      typeof await window.__pexoHost.invoke('event:listen', { event: 'pexo-menu', target: { kind: 'Any' }, handler: 1 })];`),
+    equal(await inPanel(`
+      const host = window.__pexoHost;
+      return [await host.invoke('app:version', {}),
+              typeof await host.invoke('event:listen', { event: 'pexo-menu', target: { kind: 'Any' }, handler: 1 })];`),
       ['1.0.0', 'number'], 'calls from the panel');
     equal(await page("return await window.__pexoHost.invoke('close_panel', { which: 'looks' });"), null, 'close');
     await until(() => inPanel('return 1;').then(() => false, () => true), 'the panel to close');
@@ -313,7 +315,12 @@ async function main() {
     const reports = await page(`
       const frame = (attributes) => new Promise((resolve) => {
         const iframe = document.createElement('iframe');
-        const listener = (e) => { if (e.source === iframe.contentWindow) { removeEventListener('message', listener); iframe.remove(); resolve(e.data); } };
+        const listener = (e) => {
+          if (e.source !== iframe.contentWindow) return;
+          removeEventListener('message', listener);
+          iframe.remove();
+          resolve(e.data);
+        };
         addEventListener('message', listener);
         Object.assign(iframe, attributes);
         iframe.srcdoc = '<script>' + ${JSON.stringify(FRAME_CALLS)} + '<' + '/script>';

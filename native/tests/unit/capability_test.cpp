@@ -96,7 +96,9 @@ TEST(PermissionManifests, SinglePermissionsAndUnknownOnes) {
 
 TEST(CapabilitySet, TheBuildResolvedTheCapabilityIntoTheGrantedCommands) {
     std::set<HostCommand> generated;
-    for (const auto& [group, name] : generated::kCapabilityAllowed) generated.insert({std::string(group), std::string(name)});
+    for (const auto& [group, name] : generated::kCapabilityAllowed) {
+        generated.insert({std::string(group), std::string(name)});
+    }
     EXPECT_EQ(generated, granted());
     EXPECT_TRUE(generated::kCapabilityDenied.empty());
 }

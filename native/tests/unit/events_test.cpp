@@ -100,7 +100,8 @@ TEST_F(Events, ThePageCanEmitToEveryoneOrToALabel) {
     EXPECT_EQ(delivered[0].second[0]["record"]["payload"], (json{{"n", 1}}));
 
     delivered.clear();
-    ASSERT_TRUE(call("main", "event:emit-to", {{"event", "note"}, {"target", {{"kind", "Label"}, {"label", "panel-looks"}}}}));
+    const json to_panel{{"kind", "Label"}, {"label", "panel-looks"}};
+    ASSERT_TRUE(call("main", "event:emit-to", {{"event", "note"}, {"target", to_panel}}));
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].first, "panel-looks");
     EXPECT_EQ(delivered[0].second.size(), 1u) << "the subscription for main hears nothing meant for the panel";

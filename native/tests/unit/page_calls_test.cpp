@@ -122,8 +122,8 @@ TEST_F(PageCalls, OnlyTheTopFrameOfOurOwnOriginIsLocal) {
 
 TEST_F(PageCalls, ACallFromAClosedWindowIsAnswered) {
     std::optional<host::InvokeReply> reply;
-    host::answer_page_call(app, nullptr, local_call("do_it"), host::ReplyChannel([&](host::InvokeReply r) { reply = r; }),
-                           services);
+    host::ReplyChannel channel([&](host::InvokeReply r) { reply = r; });
+    host::answer_page_call(app, nullptr, local_call("do_it"), std::move(channel), services);
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->ok);
     EXPECT_TRUE(bodies.empty());

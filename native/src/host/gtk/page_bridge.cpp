@@ -23,7 +23,8 @@ struct ViewBinding {
 void free_binding(gpointer data, GClosure*) { delete static_cast<ViewBinding*>(data); }
 
 template <class Handler>
-void connect(gpointer instance, const char* signal, Handler handler, PageBridge* bridge, const std::string& label) {
+void connect_bound(gpointer instance, const char* signal, Handler handler, PageBridge* bridge,
+                   const std::string& label) {
     g_signal_connect_data(instance, signal, G_CALLBACK(handler), new ViewBinding{bridge, label}, free_binding,
                           GConnectFlags{});
 }
@@ -112,14 +113,14 @@ WebKitWebView* PageBridge::create_view(const std::string& label, WebKitWebContex
     add_script(manager, page_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, nullptr);
     webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeHandler, kBridgeWorld);
     const std::string signal = std::string("script-message-with-reply-received::") + kBridgeHandler;
-    connect(manager, signal.c_str(), on_message, this, label);
+    connect_bound(manager, signal.c_str(), on_message, this, label);
 
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                               "user-content-manager", manager, nullptr));
     g_object_unref(manager);
     guard_navigation(view, local_pages_);
-    connect(view, "load-changed", on_load_changed, this, label);
-    connect(view, "destroy", on_view_destroyed, this, label);
+    connect_bound(view, "load-changed", on_load_changed, this, label);
+    connect_bound(view, "destroy", on_view_destroyed, this, label);
     return view;
 }
 
