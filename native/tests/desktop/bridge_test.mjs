@@ -29,11 +29,21 @@ function cleanUp() {
   fs.rmSync(work, { recursive: true, force: true });
 }
 
+// The server picks a free display number itself and reports it, so tests
+// running side by side never share a display.
 async function startDisplay() {
-  let number = 91;
-  while (fs.existsSync(`/tmp/.X${number}-lock`) || fs.existsSync(`/tmp/.X11-unix/X${number}`)) number += 1;
-  const xvfb = spawn('Xvfb', [`:${number}`, '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], { stdio: 'ignore' });
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
   children.push(xvfb);
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    xvfb.on('exit', () => reject(new Error('the X server did not start')));
+  });
   const display = `:${number}`;
   for (let i = 0; i < 100; i += 1) {
     try {

@@ -78,7 +78,7 @@ check "the inner size is 1450 x 900" size_is 1450 900
 check "the page from the embedded table is drawn" wait_until_drawn "$window" "$shots/main-window.png"
 check "the window asks for at least 960 x 640" min_size_hinted
 check "the window has no largest size" no_max_size
-check "the window carries the application icon" has_app_icon
+check "the window carries the application icon" wait_until has_app_icon
 shrink_to 500 400
 check "the window cannot be made smaller than 960 x 640" size_is 960 640
 shrink_to 1200 700

@@ -24,16 +24,16 @@ wait_until() {  # wait_until COMMAND...
     return 1
 }
 
-# A display of our own on the first free number; without a window manager
-# geometry is exact. Sets DISPLAY.
+# A display of our own on a number the server picks itself, so tests running
+# side by side never share one; without a window manager geometry is exact.
+# Sets DISPLAY.
 start_x() {  # start_x LOG WIDTHxHEIGHT
-    local number
-    for number in $(seq 91 160); do
-        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-    done
-    Xvfb ":$number" -screen 0 "${2}x24" -nolisten tcp >"$1" 2>&1 &
+    local number_file="$1.display"
+    : >"$number_file"
+    Xvfb -displayfd 1 -screen 0 "${2}x24" -nolisten tcp >"$number_file" 2>"$1" &
     x_pid=$!
-    export DISPLAY=":$number"
+    wait_until test -s "$number_file"
+    export DISPLAY=":$(head -n 1 "$number_file")"
     wait_until xdpyinfo >/dev/null 2>&1
 }
 
