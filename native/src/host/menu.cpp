@@ -1,64 +1,25 @@
 #include "host/menu.h"
 
-#include <algorithm>
-#include <array>
-#include <cctype>
+#include <utility>
+
+#include "host/accelerator.h"
 
 namespace host {
-namespace {
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-template <std::size_t N>
-bool one_of(std::string_view token, const std::array<std::string_view, N>& names) {
-    return std::any_of(names.begin(), names.end(),
-                       [&](std::string_view name) { return equals_ignoring_case(token, name); });
-}
-
-bool is_modifier(std::string_view token) {
-    static constexpr std::array<std::string_view, 12> kModifiers{
-        "CmdOrCtrl", "CommandOrControl", "Cmd",    "Command", "Super", "Meta",
-        "Ctrl",      "Control",          "Alt",    "Option",  "AltGr", "Shift"};
-    return one_of(token, kModifiers);
-}
-
-bool is_key(std::string_view token) {
-    static constexpr std::array<std::string_view, 18> kNamed{
-        "Space", "Tab",    "Enter",    "Return", "Escape", "Esc",  "Backspace", "Delete", "Insert",
-        "Home",  "End",    "PageUp",   "PageDown", "Up",   "Down", "Left",      "Right",  "Plus"};
-    if (token.size() == 1) return std::isgraph(static_cast<unsigned char>(token.front())) != 0;
-    if (one_of(token, kNamed)) return true;
-    if ((token.front() == 'F' || token.front() == 'f') && token.size() <= 3) {
-        auto digits = token.substr(1);
-        if (!std::all_of(digits.begin(), digits.end(),
-                         [](unsigned char c) { return std::isdigit(c); }) ||
-            digits.front() == '0') {
-            return false;
+std::vector<const MenuEntry*> shown_entries(const std::vector<MenuEntry>& entries,
+                                            const std::function<bool(MenuRole)>& has_role) {
+    std::vector<const MenuEntry*> shown;
+    const MenuEntry* separator = nullptr;  // shown only when an entry follows
+    for (const MenuEntry& entry : entries) {
+        if (entry.kind == MenuEntry::Kind::Separator) {
+            if (!shown.empty()) separator = &entry;
+            continue;
         }
-        int number = std::stoi(std::string(digits));
-        return number >= 1 && number <= 24;
+        if (entry.kind == MenuEntry::Kind::Standard && !has_role(entry.role)) continue;
+        if (separator) shown.push_back(std::exchange(separator, nullptr));
+        shown.push_back(&entry);
     }
-    return false;
-}
-
-}  // namespace
-
-bool is_valid_accelerator(std::string_view accelerator) {
-    std::vector<std::string_view> tokens;
-    std::size_t start = 0;
-    while (true) {
-        auto plus = accelerator.find('+', start);
-        tokens.push_back(accelerator.substr(start, plus - start));
-        if (plus == std::string_view::npos) break;
-        start = plus + 1;
-    }
-    if (!is_key(tokens.back())) return false;
-    return std::all_of(tokens.begin(), tokens.end() - 1, is_modifier);
+    return shown;
 }
 
 Result<MenuEntry> ModelMenuFactory::standard(MenuRole role) {
@@ -74,9 +35,10 @@ Result<MenuEntry> ModelMenuFactory::separator() {
 
 Result<MenuEntry> ModelMenuFactory::custom(std::string id, std::string title, bool enabled,
                                            std::optional<std::string> accelerator) {
-    if (accelerator && !is_valid_accelerator(*accelerator)) {
-        return host_error("invalid accelerator \"" + *accelerator + "\" for menu item \"" + id +
-                          "\"");
+    if (accelerator) {
+        if (auto parsed = parse_accelerator(*accelerator); !parsed) {
+            return host_error("menu item \"" + id + "\": " + parsed.error().message);
+        }
     }
     MenuEntry entry;
     entry.kind = MenuEntry::Kind::Custom;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,10 @@ public:
     Result<MenuBar> menu_bar(std::vector<MenuEntry> submenus) override;
 };
 
-// Checks accelerator text: modifiers and one key joined by '+'.
-bool is_valid_accelerator(std::string_view accelerator);
+// The entries a backend shows when it leaves out the roles it has no
+// counterpart for: separators that would then stand twice, first or last are
+// left out too.
+std::vector<const MenuEntry*> shown_entries(const std::vector<MenuEntry>& entries,
+                                            const std::function<bool(MenuRole)>& has_role);
 
 }  // namespace host

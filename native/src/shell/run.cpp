@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "shell/commands.h"
+#include "shell/events.h"
+#include "shell/menu.h"
 #include "shell/named_thread.h"
 #include "shell/states.h"
 
@@ -19,12 +21,14 @@ namespace {
 }  // namespace
 
 void run(const Product& product, const Opts& opts, const Startup& startup) {
-    (void)opts;  // read by the menu once it exists
     host::Builder builder = startup.builder();
     builder.manage<Cfg>(Cfg{product});
     builder.manage<Saved>();
-    // The menu callback, the menu-event and window-event handlers and the
-    // command dispatcher are registered here, before the context is built.
+    builder.set_menu(menu_callback(product, opts));
+    builder.on_menu_event([&product](host::App& app, const host::MenuEvent& event) {
+        handle_menu_event(app, event, product);
+    });
+    builder.on_window_event(handle_window_event);
     builder.set_command_dispatcher(dispatch_command);
 
     context::AssetTable assets = startup.assets();

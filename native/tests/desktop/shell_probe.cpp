@@ -10,12 +10,20 @@
 //   geometry LABEL   the host's reads, physical: "X Y OUTER_W OUTER_H INNER_W INNER_H SCALE"
 //   maximize LABEL, fullscreen LABEL, minimize LABEL
 //                    asks the window manager for that state: "ok"
+//   page SCRIPT      runs the script in the page of "main": its value as text, or "error: TEXT"
 //
 // The end of the input closes every window, which ends the application.
+//
+//   pexo-shell-probe [--panels] [--span] [--open-tool PATH]
+//     --panels     the Window menu offers the panels "looks" and "develop"
+//     --span       the Window menu offers spreading across the displays
+//     --open-tool  links open with PATH instead of the system's open tool
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtk/gtk.h>
 
@@ -23,6 +31,7 @@
 #include "generated/app_config.h"
 #include "host/builder.h"
 #include "host/gtk/gtk_window.h"
+#include "shell/commands.h"
 #include "shell/labels.h"
 #include "shell/panels.h"
 #include "shell/run.h"
@@ -38,7 +47,16 @@ constexpr shell::Product kProduct{
     .bundle_id = generated::kIdentifier,
 };
 
+constexpr shell::PanelDef kPanels[] = {{"looks", "Looks Panel"}, {"develop", "Developer Panel"}};
+
 host::App* g_app = nullptr;
+
+void print_line(std::string text) {
+    for (char& c : text) {
+        if (c == '\n') c = ' ';
+    }
+    std::cout << text << std::endl;
+}
 
 std::string error_line(const host::HostError& error) { return "error: " + error.message; }
 
@@ -69,8 +87,33 @@ std::string request_state(host::Window& window, const std::string& state) {
     return "ok";
 }
 
-std::string run_command(const std::string& verb, const std::string& argument) {
+void on_script_done(GObject* source, GAsyncResult* result, gpointer) {
+    GError* error = nullptr;
+    JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    if (!value) {
+        print_line(std::string("error: ") + error->message);
+        g_error_free(error);
+        return;
+    }
+    gchar* text = jsc_value_to_string(value);
+    print_line(text);
+    g_free(text);
+    g_object_unref(value);
+}
+
+// Prints when the page has answered.
+std::optional<std::string> run_in_page(host::App& app, const std::string& script) {
+    auto main = app.get_window(shell::kMainLabel);
+    WebKitWebView* view = main ? host::gtk::web_view_of(*main) : nullptr;
+    if (!view) return "error: no main window";
+    webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, on_script_done,
+                                        nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::string> run_command(const std::string& verb, const std::string& argument) {
     host::App& app = *g_app;
+    if (verb == "page") return run_in_page(app, argument);
     if (verb == "panel") {
         auto opened = shell::open_panel_window(app, argument, kProduct);
         return opened ? "ok" : error_line(opened.error());
@@ -102,7 +145,7 @@ gboolean on_input(GIOChannel* channel, GIOCondition, gpointer) {
     const auto blank = line.find(' ');
     const std::string verb = line.substr(0, blank);
     const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
-    std::cout << run_command(verb, argument) << std::endl;
+    if (auto answer = run_command(verb, argument)) print_line(*answer);
     return G_SOURCE_CONTINUE;
 }
 
@@ -132,8 +175,22 @@ void watch_main_window(host::Window& window, const host::WindowEvent& event) {
 
 }  // namespace
 
-int main() {
-    shell::run(kProduct, shell::Opts{},
+int main(int argc, char** argv) {
+    shell::Opts opts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        if (flag == "--panels") {
+            opts.panels = kPanels;
+        } else if (flag == "--span") {
+            opts.allow_span = true;
+        } else if (flag == "--open-tool" && i + 1 < argc) {
+            shell::use_open_tool_for_tests(argv[++i]);
+        } else {
+            std::cerr << "usage: pexo-shell-probe [--panels] [--span] [--open-tool PATH]\n";
+            return 2;
+        }
+    }
+    shell::run(kProduct, opts,
                shell::Startup{
                    .builder =
                        [] {

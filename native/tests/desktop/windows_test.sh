@@ -9,12 +9,12 @@
 set -uo pipefail
 
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/shell_probe.sh"
 probe=$1 shots=$2
 product="PEXO Hostcraft"
 dash=" — "
 work=$(mktemp -d)
 mkdir -p "$shots"
-probe_pid=""
 
 cleanup() {
     [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
@@ -27,48 +27,11 @@ trap cleanup EXIT
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$HOME"
 
-# --- the probe: one command a line in, one answer a line out ------------------
-
-start_probe() {
-    coproc PROBE { exec "$probe" 2>>"$work/probe.log"; }
-    probe_pid=$PROBE_PID
-    local line=""
-    read -r -t 60 line <&"${PROBE[0]}" && [ "$line" = ready ] || return 1
-    main=$(x_window "$product")
-    [ -n "$main" ]
-}
-
-ask() {  # ask COMMAND: prints the probe's answer
-    local line=""
-    echo "$1" >&"${PROBE[1]}"
-    read -r -t 30 line <&"${PROBE[0]}"
-    echo "$line"
-}
-
 # The host's outer position and inner size of a window: what spreading keeps.
 kept_frame() { ask "geometry $1" | cut -d' ' -f1,2,5,6; }
 kept_frame_is() { [ "$(kept_frame "$1")" = "$2" ]; }
 
-answers() {  # answers COMMAND EXPECTED: says what came instead
-    local got
-    got=$(ask "$1")
-    [ "$got" = "$2" ] || { echo "  $1 answered: $got"; return 1; }
-}
-
-stop_probe() {  # true when the end of the input ended the application normally
-    local pid=$probe_pid
-    exec {PROBE[1]}>&-
-    wait "$pid"
-    local status=$?
-    probe_pid=""
-    [ "$status" -eq 0 ]
-}
-
 # --- what X shows -----------------------------------------------------------
-
-x_window() {  # x_window TITLE: the id of the visible window with exactly that title
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
 
 no_window() {  # no_window TITLE
     [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]

@@ -15,6 +15,7 @@
 #include "fake_host.h"
 #include "host/start_program.h"
 #include "shell/commands.h"
+#include "shell/events.h"
 #include "shell/run.h"
 #include "shell/states.h"
 #include "temp_dir.h"
@@ -142,6 +143,15 @@ TEST_F(Commands, AFailedStartAnswersTheSystemsDescription) {
     std::ofstream(dir / "plain") << "not a program";
     shell::use_open_tool_for_tests((dir / "plain").string());
     EXPECT_EQ(dispatch("open_url", json{{"url", "https://example.com"}})->value, "Permission denied");
+}
+
+// The menu's web-site item goes through open_url too.
+TEST_F(Commands, TheSiteMenuItemStartsTheToolWithTheMakersAddress) {
+    app.add_window("main");
+    shell::handle_menu_event(app, host::MenuEvent{"site"}, kProduct);
+    ASSERT_TRUE(spin_until([&] { return starts().size() == 1; }));
+    EXPECT_EQ(starts()[0], std::vector<std::string>{"https://www.quillmereapps.com"});
+    EXPECT_TRUE(app.emitted.empty());
 }
 
 TEST(StartProgram, TheChildIsReapedByTheMainLoop) {

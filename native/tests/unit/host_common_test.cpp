@@ -1,6 +1,7 @@
 // The platform-neutral pieces of the host layer.
 #include <gtest/gtest.h>
 
+#include "host/accelerator.h"
 #include "host/managed_states.h"
 #include "host/menu.h"
 #include "host/names.h"
@@ -111,6 +112,87 @@ TEST(MenuModel, RefusesWhatCannotBeShown) {
     ASSERT_EQ(bar.value().submenus[0].entries.size(), 2u);
     EXPECT_EQ(bar.value().submenus[0].entries[0].id, "about");
     EXPECT_EQ(bar.value().submenus[0].entries[1].role, host::MenuRole::Quit);
+}
+
+// "primary shift D": the modifiers set, then the key.
+std::string describe(const host::Accelerator& a) {
+    static const char* const kNamed[] = {"",     "Space", "Tab",    "Enter",    "Escape", "Backspace",
+                                         "Delete", "Insert", "Home", "End", "PageUp", "PageDown",
+                                         "Up",   "Down",  "Left",   "Right"};
+    std::string out;
+    for (auto [set, name] : {std::pair{a.primary, "primary"}, {a.command, "command"}, {a.control, "control"},
+                             {a.alt, "alt"}, {a.alt_graph, "altgr"}, {a.shift, "shift"}}) {
+        if (set) out += std::string(name) + " ";
+    }
+    if (a.character) return out + a.character;
+    if (a.function_key) return out + "F" + std::to_string(a.function_key);
+    return out + kNamed[static_cast<int>(a.named)];
+}
+
+TEST(Accelerator, ReadsTheHostNotation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CmdOrCtrl+Shift+D", "primary shift D"},
+        {"cmdorctrl+SHIFT+d", "primary shift D"},
+        {"CommandOrControl+Q", "primary Q"},
+        {"Ctrl+Alt+Delete", "control alt Delete"},
+        {"Super+Esc", "command Escape"},
+        {"Cmd+Option+Return", "command alt Enter"},
+        {"AltGr+PageDown", "altgr PageDown"},
+        {"F11", "F11"},
+        {"f24", "F24"},
+        {"Shift+Plus", "shift +"},
+        {"CmdOrCtrl+,", "primary ,"},
+        {"Space", "Space"},
+    };
+    for (const auto& [text, expected] : cases) {
+        auto parsed = host::parse_accelerator(text);
+        ASSERT_TRUE(parsed) << text << ": " << parsed.error().message;
+        EXPECT_EQ(describe(parsed.value()), expected) << text;
+    }
+}
+
+TEST(Accelerator, SaysWhatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "invalid accelerator \"\": it names no key"},
+        {"Shift+", "invalid accelerator \"Shift+\": it names no key"},
+        {"D+Shift", "invalid accelerator \"D+Shift\": \"D\" is not a modifier"},
+        {"Hyper+D", "invalid accelerator \"Hyper+D\": \"Hyper\" is not a modifier"},
+        {"CmdOrCtrl++", "invalid accelerator \"CmdOrCtrl++\": \"\" is not a modifier"},
+        {"Shift", "invalid accelerator \"Shift\": \"Shift\" is not a key"},
+        {"F25", "invalid accelerator \"F25\": \"F25\" is not a key"},
+        {"F0", "invalid accelerator \"F0\": \"F0\" is not a key"},
+        {"F011", "invalid accelerator \"F011\": \"F011\" is not a key"},
+        {"Ctrl+\xC3\xA9", "invalid accelerator \"Ctrl+\xC3\xA9\": \"\xC3\xA9\" is not a key"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto parsed = host::parse_accelerator(text);
+        ASSERT_FALSE(parsed) << text;
+        EXPECT_EQ(parsed.error().message, message);
+    }
+}
+
+TEST(MenuModel, LeftOutRolesTakeTheirSurplusSeparatorsWithThem) {
+    using host::MenuRole;
+    host::ModelMenuFactory f;
+    auto role = [&](MenuRole r) { return f.standard(r).value(); };
+    auto sep = [&] { return f.separator().value(); };
+    auto item = [&](const char* id) { return f.custom(id, id, true, std::nullopt).value(); };
+    auto shown = [](const std::vector<host::MenuEntry>& entries) {
+        std::string out;
+        auto kept = [](MenuRole r) {
+            return r != MenuRole::Services && r != MenuRole::HideOthers && r != MenuRole::ShowAll;
+        };
+        for (const host::MenuEntry* e : host::shown_entries(entries, kept)) {
+            out += e->kind == host::MenuEntry::Kind::Separator ? "-" : e->id.empty() ? "r" : e->id;
+        }
+        return out;
+    };
+    EXPECT_EQ(shown({item("a"), sep(), role(MenuRole::Services), sep(), role(MenuRole::Hide),
+                     role(MenuRole::HideOthers), role(MenuRole::ShowAll), sep(), role(MenuRole::Quit)}),
+              "a-r-r");
+    EXPECT_EQ(shown({sep(), role(MenuRole::Services), sep(), item("b"), sep(), sep(), item("c"), sep()}), "b-c");
+    EXPECT_EQ(shown({role(MenuRole::Services), sep(), role(MenuRole::ShowAll)}), "");
+    EXPECT_EQ(shown({item("x"), sep(), role(MenuRole::HideOthers)}), "x");
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ std::vector<std::shared_ptr<Window>> GtkApp::windows() {
 }
 
 Result<std::shared_ptr<Window>> GtkApp::build_window(const WindowDef& def) {
+    return open_window(def, nullptr);
+}
+
+Result<std::shared_ptr<Window>> GtkApp::open_window(const WindowDef& def, const MenuBar* menu) {
     if (!is_valid_window_label(def.label)) {
         return host_error("invalid window label \"" + def.label +
                           "\": use letters, digits, '-', '/', ':' and '_'");
@@ -64,7 +68,7 @@ Result<std::shared_ptr<Window>> GtkApp::build_window(const WindowDef& def) {
     if (windows_.count(def.label)) {
         return host_error("a window labelled \"" + def.label + "\" already exists");
     }
-    auto record = create_window(*this, def);
+    auto record = create_window(*this, def, menu);
     if (!record) return record.error();
     windows_.emplace(def.label, record.value());
     return window_handle(record.value());
@@ -90,8 +94,17 @@ void GtkApp::window_destroyed(const std::string& label) {
     if (windows_.empty()) gtk_main_quit();
 }
 
+void GtkApp::menu_event(const std::string& id) {
+    const MenuEvent event{id};
+    for (const auto& handler : setup_.menu_event_handlers) handler(*this, event);
+}
+
 void GtkApp::quit() {
     for (const auto& window : windows()) (void)window->close();
+}
+
+void GtkApp::hide() {
+    for (const auto& [label, record] : windows_) gtk_window_iconify(record->window);
 }
 
 HostError GtkApp::run() {
@@ -100,11 +113,10 @@ HostError GtkApp::run() {
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
         if (!menu) return menu.error();
-        // The menu bar's GTK realisation comes with the menu work.
-        return not_supported("showing the application menu");
+        menu_bar_ = std::move(menu).value();
     }
     for (const WindowDef& def : context_.config.windows) {
-        auto window = build_window(def);
+        auto window = open_window(def, menu_bar_ ? &*menu_bar_ : nullptr);
         if (!window) return window.error();
     }
     if (windows_.empty()) std::exit(EXIT_SUCCESS);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +42,20 @@ public:
     std::string page_url(std::string_view path) const;
     void window_event(Window& window, const WindowEvent& event);
     void window_destroyed(const std::string& label);
+    void menu_event(const std::string& id);
     // Closes every window, as Quit does; the loop ends with the last one.
     void quit();
+    // Iconifies every window.
+    void hide();
 
 private:
+    // The configured windows carry the menu bar; windows built later do not.
+    Result<std::shared_ptr<Window>> open_window(const WindowDef& def, const MenuBar* menu);
+
     AppSetup setup_;
     AppContext context_;
     ModelMenuFactory menu_factory_;
+    std::optional<MenuBar> menu_bar_;
     PageBridge bridge_{*this, context_, setup_.dispatcher};
     WebKitWebContext* persistent_context_ = nullptr;
     WebKitWebContext* ephemeral_context_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "host/events.h"
 #include "host/gtk/gtk_app.h"
+#include "host/gtk/menu.h"
 #include "host/gtk/monitors.h"
 
 namespace host::gtk {
@@ -231,7 +232,8 @@ Result<void> check_supported(const WindowDef& def) {
 
 }  // namespace
 
-Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def) {
+Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def,
+                                                    const MenuBar* menu) {
     if (auto supported = check_supported(def); !supported) return supported.error();
 
     auto record = std::make_shared<WindowRecord>();
@@ -266,7 +268,13 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
     if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(record->view));
     if (def.background_color) apply_background(window, record->view, *def.background_color);
-    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(record->view));
+    GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    if (menu) {
+        gtk_box_pack_start(GTK_BOX(content), create_menu_bar(*menu, app, window, record->view), FALSE,
+                           FALSE, 0);
+    }
+    gtk_box_pack_start(GTK_BOX(content), GTK_WIDGET(record->view), TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(window), content);
 
     g_signal_connect(window, "configure-event", G_CALLBACK(on_configure), record.get());
     g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), record.get());

@@ -7,6 +7,7 @@
 #include <webkit2/webkit2.h>
 
 #include "host/geometry.h"
+#include "host/menu.h"
 #include "host/result.h"
 #include "host/window.h"
 #include "host/window_def.h"
@@ -26,8 +27,10 @@ struct WindowRecord {
     PhysicalSize last_size;
 };
 
-// Creates and shows the window and its web view, loading def.url.
-Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def);
+// Creates and shows the window and its web view, loading def.url, with the
+// menu bar above the view when one is given.
+Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef& def,
+                                                    const MenuBar* menu = nullptr);
 
 std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record);
 
