@@ -8,8 +8,7 @@
 //   const walk = new PageWalk(page);
 //   await walkEveryPage(walk, choices);
 import assert from 'node:assert/strict';
-
-const STORED_PREFIX = 'qm-hostcraft-';
+import { STORED_NAMES, storedKey } from '../hostile/storedTexts.mjs';
 
 /**
  * An init script: records every write the page attempts on local storage
@@ -99,11 +98,7 @@ export class PageWalk {
       if (message.type() === 'error' && !isMissingIcon(message)) this.errors.push(`console: ${message.text()}`);
     });
     // Links open tabs; closing them keeps the page in front, where it draws.
-    this.tabsOpened = 0;
-    page.context().on('page', (tab) => {
-      this.tabsOpened++;
-      return tab.close();
-    });
+    page.on('popup', (tab) => tab.close());
     page.on('dialog', (dialog) => {
       this.asked.push(`${dialog.type()}: ${dialog.message()}`);
       return this.accept ? dialog.accept() : dialog.dismiss();
@@ -121,7 +116,7 @@ export class PageWalk {
     assert.deepEqual(this.errors, [], `${label}: the page reported errors`);
     for (const write of result.writes) {
       this.writes.push({ ...write, label });
-      const name = write.key.startsWith(STORED_PREFIX) ? write.key.slice(STORED_PREFIX.length) : null;
+      const name = STORED_NAMES.find((stored) => storedKey(stored) === write.key);
       assert.ok(write.method === 'setItem' && may.includes(name), `${label}: ${write.method} on ${write.key}`);
       assert.doesNotThrow(() => JSON.parse(write.value), `${label}: wrote text that is not JSON to ${write.key}`);
     }
@@ -141,6 +136,10 @@ export class PageWalk {
 
   count(selector) {
     return this.page.evaluate((found) => document.querySelectorAll(found).length, selector);
+  }
+
+  value(selector) {
+    return this.page.evaluate((found) => document.querySelector(found).value, selector);
   }
 
   texts(selector) {
@@ -264,13 +263,15 @@ async function walkTeam(walk, choices) {
   await removeEach(walk, 'member', '.content .lessonrow', '[aria-label^="Remove "]', ['people', 'done'], choices);
   await walk.step('add nobody', [], [{ type: '#member-name', text: ' ' }, { press: '.content .primarybutton' }]);
   const [name, role] = choices.member;
-  await walk.step('add member', ['people'], [
+  await walk.step('type member', [], [
     { type: '#member-name', text: name },
     { type: '#member-role', text: role },
-    { press: '.content .primarybutton' },
   ]);
-  if (name.trim() && role.trim()) {
-    assert.deepEqual((await walk.texts('.content .lessonrow .rowgrow b')).at(-1), name.trim(), 'the new member is not shown');
+  // A one-line field drops line breaks; what it holds is what is added.
+  const [nameHeld, roleHeld] = [await walk.value('#member-name'), await walk.value('#member-role')];
+  await walk.step('add member', ['people'], [{ press: '.content .primarybutton' }]);
+  if (nameHeld.trim() && roleHeld.trim()) {
+    assert.equal((await walk.texts('.content .lessonrow .rowgrow b')).at(-1), nameHeld.trim(), 'the new member is not shown');
   }
   if (await walk.count('.notice button')) await walk.step('dismiss notice', [], [{ press: '.notice button' }]);
 }
@@ -283,13 +284,14 @@ async function walkCases(walk, choices) {
     { type: '#incident-description', text: ' ' },
     { press: '.content .primarybutton' },
   ]);
-  await walk.step('log incident', ['cases'], [
+  await walk.step('type incident', [], [
     { type: '#incident-description', text: description },
     { type: '#incident-action', text: action },
-    { press: '.content .primarybutton' },
   ]);
-  if (description.trim() && action.trim()) {
-    assert.equal((await walk.texts('.case p'))[0], `Issue: ${description.trim()}`, 'the new case is not shown');
+  const [descriptionHeld, actionHeld] = [await walk.value('#incident-description'), await walk.value('#incident-action')];
+  await walk.step('log incident', ['cases'], [{ press: '.content .primarybutton' }]);
+  if (descriptionHeld.trim() && actionHeld.trim()) {
+    assert.equal((await walk.texts('.case p'))[0], `Issue: ${descriptionHeld.trim()}`, 'the new case is not shown');
   }
   const toggles = '.case .smallbutton';
   for (let index = 0; index < (await walk.count(toggles)); index++) {
@@ -329,12 +331,14 @@ async function walkReports(walk) {
   }
 }
 
+/** Resolves to the business name as the field holds it. */
 async function walkSettings(walk, choices) {
   await walk.step('settings', [], [{ go: 'Settings' }]);
   await walk.step('business name', ['business'], [{ type: '#settings-business', text: choices.business }]);
   await walk.step('business type', ['industry'], [{ choose: '#settings-industry', option: choices.industry }]);
   await walk.step('export backup', [], [{ press: '.settingspanel .outlinebutton', index: 0 }]);
   await walk.confirmed('reset', ['done', 'cases'], [{ press: '.settingspanel .outlinebutton', index: 1 }], true);
+  return walk.value('#settings-business');
 }
 
 /**
@@ -354,9 +358,13 @@ export async function walkEveryPage(walk, choices) {
   await walkCases(walk, taken);
   await walkPlaybook(walk);
   await walkReports(walk);
-  await walkSettings(walk, taken);
+  const business = await walkSettings(walk, taken);
   for (const title of PAGES) {
     const { page } = await walk.step(`back on ${title}`, [], [{ go: title }]);
     assert.equal(page, title);
+    if (title === 'Overview') {
+      const [snapshot] = await walk.texts('.sectionhead p');
+      assert.equal(snapshot, `A snapshot of your customer service program at ${business}.`, 'the business name typed');
+    }
   }
 }
