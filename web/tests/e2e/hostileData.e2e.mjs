@@ -7,6 +7,8 @@ import {
   firstDrawWrites,
   hostileString,
   propertyRuns,
+  shownBriefly,
+  STORED_EXAMPLES,
   STORED_NAMES,
   storedKey,
   storedTexts,
@@ -72,9 +74,20 @@ async function checkHostileValues(texts, choices) {
   }
 }
 
+const EXAMPLE_CHOICES = shownBriefly({
+  learner: 1,
+  category: 3,
+  industry: 2,
+  answers: [0, null, 1, 2, 3],
+  confirms: [true, false],
+  member: ['\ud800 Ann\n Lee ', 'Host'],
+  incident: ['Soup\r\nwas cold', ' Replaced it '],
+  business: '',
+});
+
 test('any stored text under the five keys: every page and button works and only changed keys are written', async () => {
-  await fc.assert(
-    fc.asyncProperty(storedTexts, userChoices, checkHostileValues),
-    propertyRuns('hostile stored values in the browser', 10),
-  );
+  await fc.assert(fc.asyncProperty(storedTexts, userChoices, checkHostileValues), {
+    ...propertyRuns('hostile stored values in the browser', 8),
+    examples: STORED_EXAMPLES.map((texts) => [texts, EXAMPLE_CHOICES]),
+  });
 });

@@ -14,5 +14,7 @@ export function firstDrawWrites(input: {
 export function propertyRuns(label: string, defaultRuns: number): { seed: number; numRuns: number };
 export const hostileString: Arbitrary<string>;
 export function storedText(name: StoredName): Arbitrary<string | null>;
+export function shownBriefly<T extends object>(value: T): T;
 export function briefly<T extends object>(arbitrary: Arbitrary<T>): Arbitrary<T>;
 export const storedTexts: Arbitrary<StoredTexts>;
+export const STORED_EXAMPLES: readonly StoredTexts[];

@@ -202,9 +202,37 @@ const brief = (_, value) =>
     ? `${value.slice(0, 60)}…${value.slice(-20)} (${value.length} code units)`
     : value;
 
+/** The value, shown briefly when a run with it fails. */
+export const shownBriefly = (value) =>
+  Object.defineProperty(value, fc.toStringMethod, { value: () => JSON.stringify(value, brief) });
+
 /** The arbitrary's values, shown briefly when a run fails. */
-export const briefly = (arbitrary) =>
-  arbitrary.map((value) => Object.defineProperty(value, fc.toStringMethod, { value: () => JSON.stringify(value, brief) }));
+export const briefly = (arbitrary) => arbitrary.map(shownBriefly);
 
 /** Texts for all five keys, by name. */
 export const storedTexts = briefly(fc.record(Object.fromEntries(STORED_NAMES.map((name) => [name, storedText(name)]))));
+
+const person = (id, name) => ({ id, name, role: 'Server', department: 'Retail' });
+const incident = (id, status) => ({ id, category: 'Delay', description: 'Late', action: 'Call', status, created: '6/14/2025' });
+
+/** Cases every run of the property tests starts with, whatever the seed. */
+export const STORED_EXAMPLES = [
+  // Records sharing ids, ids that only read alike, odd score names, lone surrogates.
+  {
+    people: JSON.stringify([
+      person('p1', 'Ann'),
+      person('p1', 'Bea'),
+      person(7, 'Cy'),
+      person('7', 'Di'),
+      person('p1:welcome', '\ud800'),
+    ]),
+    done: '{"p1:welcome":"90","p1:listen":1e400,"p1:team":-0,"7:welcome":100,"__proto__":{"x":1},"p1:welcome:listen":80}',
+    cases: JSON.stringify([incident('c1', 'Open'), incident('c1', 'Resolved'), incident(2, 'open'), { id: 'c3' }]),
+    business: '"\ud800Grill\udfff"',
+    industry: '"Spaceport"',
+  },
+  // Huge and deeply nested values under every key.
+  Object.fromEntries(STORED_NAMES.map((name, index) => [name, HUGE_TEXTS[index]])),
+  // Absent, empty, blank and not JSON.
+  { people: null, done: '', cases: ' \n', business: '{', industry: '\ufeff"Retail"' },
+].map(shownBriefly);

@@ -7,6 +7,7 @@ import {
   DEFAULT_TEXTS,
   firstDrawWrites,
   propertyRuns,
+  STORED_EXAMPLES,
   STORED_NAMES,
   storedKey,
   storedText,
@@ -78,7 +79,7 @@ describe('hostile stored values', () => {
         expect(Object.values(store.done).every(Number.isFinite)).toBe(true);
         expect([store.business, store.industry].every(isText)).toBe(true);
       }),
-      propertyRuns('stored values in the store', 150),
+      { ...propertyRuns('stored values in the store', 150), examples: STORED_EXAMPLES.map((texts) => [texts]) },
     );
   }, MANY_RUNS_MS);
 
