@@ -125,12 +125,11 @@ export class PageWalk {
 
   /** A step behind a confirmation box: once cancelled (writing nothing), then answered `accept`. */
   async confirmed(label, may, actions, accept) {
-    this.accept = false;
-    const cancelled = await this.step(`${label}, cancelled`, [], actions);
-    assert.equal(cancelled.asked.length, 1, `${label}: no confirmation box`);
-    if (!accept) return;
-    this.accept = true;
-    await this.step(label, may, actions);
+    for (const answer of accept ? [false, true] : [false]) {
+      this.accept = answer;
+      const { asked } = await this.step(answer ? label : `${label}, cancelled`, answer ? may : [], actions);
+      assert.equal(asked.length, 1, `${label}: no confirmation box`);
+    }
     this.accept = false;
   }
 
