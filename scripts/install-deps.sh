@@ -9,7 +9,7 @@ packages=(
     build-essential cmake pkg-config
     libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libpng-dev libx11-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick fonts-dejavu-core chromium
+    xdg-utils xvfb xdotool x11-utils openbox imagemagick fonts-dejavu-core chromium
 )
 # Keep a Node.js that is already there (Debian's own may be too old).
 command -v node >/dev/null || packages+=(nodejs)

@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include "host/permission_manifests.h"
 
 namespace tools {
 namespace {
@@ -107,6 +110,42 @@ std::string window_statements(const json& window) {
     return out.str();
 }
 
+// The capability resolved against the host's permission manifests: the host
+// commands it allows and denies, so that start-up has nothing to resolve.
+std::string capability_constants(const json& capability) {
+    const json& local = member(capability, "local");
+    if (!local.is_boolean()) throw std::runtime_error("capability: \"local\" must be true or false");
+    const json& permissions = member(capability, "permissions");
+    if (!permissions.is_array()) throw std::runtime_error("capability: \"permissions\" must be a list");
+    std::vector<std::string> identifiers;
+    for (const json& permission : permissions) {
+        if (!permission.is_string()) throw std::runtime_error("capability: \"permissions\" must hold text");
+        identifiers.push_back(permission.get<std::string>());
+    }
+    auto resolved = host::resolve_permissions(host::builtin_manifests(), identifiers);
+    if (!resolved) throw std::runtime_error("capability: " + resolved.error().message);
+
+    const auto commands = [](const char* name, const std::vector<host::HostCommand>& list) {
+        std::string text = std::string("inline constexpr std::array<CommandName, ") +
+                           std::to_string(list.size()) + "> " + name + "{{\n";
+        for (const auto& command : list) {
+            text += "    {" + quoted(command.group) + ", " + quoted(command.name) + "},\n";
+        }
+        return text + "}};\n";
+    };
+    std::ostringstream out;
+    out << "inline constexpr bool kCapabilityLocal = " << (local.get<bool>() ? "true" : "false") << ";\n";
+    out << "inline constexpr auto kCapabilityWindows = " << text_array(capability, "windows") << ";\n";
+    const json no_webviews = {{"webviews", json::array()}};
+    out << "inline constexpr auto kCapabilityWebviews = "
+        << text_array(capability.contains("webviews") ? capability : no_webviews, "webviews") << ";\n\n";
+    out << "// A host command by group and name.\n"
+           "struct CommandName {\n    std::string_view group;\n    std::string_view name;\n};\n\n";
+    out << commands("kCapabilityAllowed", resolved.value().allowed);
+    out << commands("kCapabilityDenied", resolved.value().denied);
+    return out.str();
+}
+
 }  // namespace
 
 std::string app_config_header(const json& app, const json& capability, bool load_from_dev_server) {
@@ -140,12 +179,7 @@ std::string app_config_header(const json& app, const json& capability, bool load
     }
     out << "    return all;\n}\n\n";
 
-    const json& local = member(capability, "local");
-    if (!local.is_boolean()) throw std::runtime_error("capability: \"local\" must be true or false");
-    out << "inline constexpr bool kCapabilityLocal = " << (local.get<bool>() ? "true" : "false") << ";\n";
-    out << "inline constexpr auto kCapabilityWindows = " << text_array(capability, "windows") << ";\n";
-    out << "inline constexpr auto kCapabilityPermissions = " << text_array(capability, "permissions")
-        << ";\n\n}  // namespace generated\n";
+    out << capability_constants(capability) << "\n}  // namespace generated\n";
     return out.str();
 }
 

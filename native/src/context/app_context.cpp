@@ -1,8 +1,11 @@
 #include "context/app_context.h"
 
+#include <array>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "generated/app_config.h"
 
@@ -13,6 +16,39 @@ template <class T>
 T take(host::Result<T> result) {
     if (!result) throw std::runtime_error(result.error().message);
     return std::move(result).value();
+}
+
+template <std::size_t N>
+std::vector<host::LabelPattern> compiled(const std::array<std::string_view, N>& patterns) {
+    std::vector<host::LabelPattern> out;
+    for (std::string_view pattern : patterns) out.push_back(take(host::LabelPattern::compile(pattern)));
+    return out;
+}
+
+// Every grant gets its own freshly compiled window and web-view patterns.
+host::CommandGrant capability_grant() {
+    host::CommandGrant grant;
+    grant.origin = generated::kCapabilityLocal ? host::PageOrigin::Local : host::PageOrigin::Remote;
+    grant.windows = compiled(generated::kCapabilityWindows);
+    grant.webviews = compiled(generated::kCapabilityWebviews);
+    return grant;
+}
+
+template <std::size_t N>
+void enter(std::map<host::HostCommand, std::vector<host::CommandGrant>>& map,
+           const std::array<generated::CommandName, N>& commands) {
+    for (const auto& [group, name] : commands) {
+        map[host::HostCommand{std::string(group), std::string(name)}] = {capability_grant()};
+    }
+}
+
+// The capability as the build resolved it.
+host::CapabilitySet capability_set() {
+    host::CapabilitySet set;
+    enter(set.allowed, generated::kCapabilityAllowed);
+    enter(set.denied, generated::kCapabilityDenied);
+    set.app_commands_governed = false;
+    return set;
 }
 
 }  // namespace
@@ -38,12 +74,14 @@ host::AppContext build_app_context(AssetTable assets) {
     info.package_name = std::string(generated::kPackageName);
 
     const EmbeddedIcon icon = embedded_icon();
+    host::PermissionAuthority authority(host::builtin_manifests(), capability_set());
 
     host::AppContext context;
     context.config = std::move(config);
     context.info = std::move(info);
     context.default_window_icon = {icon.pixels, icon.size, icon.width, icon.height};
     context.assets = std::move(provider);
+    context.authority = std::move(authority);
     return context;
 }
 

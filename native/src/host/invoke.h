@@ -71,6 +71,11 @@ using CommandDispatcher = std::function<bool(Invoke&)>;
 // error naming the key, the command and the reason.
 Result<std::string> string_argument(const Invoke& call, std::string_view key);
 
+// The host's argument error: names the command, the key and the reason.
+std::string argument_error(std::string_view command, std::string_view key, std::string_view reason);
+// The reason for a member of the wrong JSON type.
+std::string type_mismatch(std::string_view expected, const nlohmann::json& found);
+
 // The host's rejection text for a command nobody handles.
 std::string command_not_found(std::string_view command);
 

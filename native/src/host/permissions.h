@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/permission_manifests.h"
 #include "host/result.h"
 
 namespace host {
@@ -32,7 +33,7 @@ enum class PageOrigin { Local, Remote };
 
 struct CommandGrant {
     PageOrigin origin = PageOrigin::Local;
-    std::vector<std::string> remote_urls;  // Remote only: address patterns
+    std::vector<LabelPattern> remote_urls;  // Remote only: page address patterns
     std::vector<LabelPattern> windows;
     std::vector<LabelPattern> webviews;
     std::optional<std::uint64_t> scope;  // key into CapabilitySet::command_scopes
@@ -41,13 +42,6 @@ struct CommandGrant {
 struct PermissionScope {
     std::vector<nlohmann::json> allow;
     std::vector<nlohmann::json> deny;
-};
-
-// A built-in host command, named by its group and its name.
-struct HostCommand {
-    std::string group;
-    std::string name;
-    friend auto operator<=>(const HostCommand&, const HostCommand&) = default;
 };
 
 // Which built-in host commands pages may call, from which windows.
@@ -59,15 +53,39 @@ struct CapabilitySet {
     bool app_commands_governed = false;
 };
 
+// Where a call comes from: the calling window and web view, and whether the
+// page is one the application serves itself (then `url` is not consulted).
+struct CallSource {
+    std::string_view window;
+    std::string_view webview;
+    bool local = false;
+    std::string_view url;
+};
+
+// What happens to a call: a built-in host command runs, an application
+// command goes to the shell's dispatcher, or the call is refused.
+struct CallDecision {
+    enum class Route { HostCommand, Application, Refused };
+    Route route = Route::Refused;
+    HostCommand command;  // HostCommand: the built-in to run
+    std::string refusal;  // Refused: the text the page receives
+};
+
 // The authority the host consults for every call a page makes. Empty, it
 // grants nothing.
 class PermissionAuthority {
 public:
     PermissionAuthority() = default;
-    explicit PermissionAuthority(CapabilitySet set) : set_(std::move(set)) {}
+    PermissionAuthority(const PermissionManifests& manifests, CapabilitySet set)
+        : manifests_(&manifests), set_(std::move(set)) {}
+
     const CapabilitySet& capabilities() const { return set_; }
+    CallDecision check(std::string_view command, const CallSource& source) const;
 
 private:
+    bool permitted(const HostCommand& command, const CallSource& source) const;
+
+    const PermissionManifests* manifests_ = nullptr;
     CapabilitySet set_;
 };
 

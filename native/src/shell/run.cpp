@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "shell/commands.h"
 #include "shell/named_thread.h"
 #include "shell/states.h"
 
@@ -24,6 +25,7 @@ void run(const Product& product, const Opts& opts, const Startup& startup) {
     builder.manage<Saved>();
     // The menu callback, the menu-event and window-event handlers and the
     // command dispatcher are registered here, before the context is built.
+    builder.set_command_dispatcher(dispatch_command);
 
     context::AssetTable assets = startup.assets();
     std::optional<host::AppContext> context;

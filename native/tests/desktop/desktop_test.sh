@@ -6,41 +6,23 @@
 #   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW SCREENSHOT_DIR
 set -uo pipefail
 
+source "$(dirname "$0")/x_session.sh"
 app=$1 probe=$2 close_window=$3 shots=$4
 title="PEXO Hostcraft"
 identifier="com.quillmereapps.hostcraft"
 work=$(mktemp -d)
 mkdir -p "$shots"
-passed=0 failed=0 app_pid="" xvfb_pid=""
+app_pid=""
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_x
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-check() {  # check NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok: $name"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $name"
-    fi
-}
-
-# A display of our own, without a window manager: geometry is then exact.
-for number in $(seq 91 160); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
-done
-Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_x "$work/xvfb.log" 1920x1080
 
 # Everything the web view keeps goes to folders of this test.
 export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
@@ -51,18 +33,6 @@ start_app() {
     app_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
     [ -n "$window" ]
-}
-
-# Waits until the window shows more than a plain background, keeps the shot.
-wait_until_drawn() {  # wait_until_drawn SHOT
-    local colours=0
-    for _ in $(seq 60); do
-        import -window "$window" "$1" 2>/dev/null &&
-            colours=$(convert "$1" -format %k info: 2>/dev/null || echo 0)
-        [ "${colours:-0}" -gt 8 ] && return 0
-        sleep 0.25
-    done
-    return 1
 }
 
 wait_for_exit() {  # wait_for_exit: true when the app ended by itself with status 0
@@ -105,10 +75,10 @@ check "the probe stores a value in the page's local storage" \
 check "the application opens its main window" start_app
 check "the window is titled \"$title\"" title_is
 check "the inner size is 1450 x 900" size_is 1450 900
-check "the page from the embedded table is drawn" wait_until_drawn "$shots/main-window.png"
+check "the page from the embedded table is drawn" wait_until_drawn "$window" "$shots/main-window.png"
 check "the window asks for at least 960 x 640" min_size_hinted
 check "the window has no largest size" no_max_size
-check "the window carries the application icon" has_app_icon
+check "the window carries the application icon" wait_until has_app_icon
 shrink_to 500 400
 check "the window cannot be made smaller than 960 x 640" size_is 960 640
 shrink_to 1200 700
@@ -121,7 +91,7 @@ first=$(probe_dump)
 check "the stored value survived the application's close" stored_token "$first"
 
 check "the application starts again" start_app
-check "the page is drawn again" wait_until_drawn "$shots/main-window-restarted.png"
+check "the page is drawn again" wait_until_drawn "$window" "$shots/main-window-restarted.png"
 kill -TERM "$app_pid"
 check "a termination signal quits like Quit" wait_for_exit
 second=$(probe_dump)

@@ -86,7 +86,6 @@ TEST_F(AppContextTest, TheAssetsAreTheEmbeddedTable) {
     const auto files = testing_support::dist_files();
     EXPECT_EQ(context.assets->iterate().size(), files.size());
     EXPECT_EQ(host::serve_asset(*context.assets, "/").body, files.at("/index.html"));
-    EXPECT_TRUE(context.authority.capabilities().allowed.empty());
 }
 
 }  // namespace

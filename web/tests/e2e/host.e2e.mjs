@@ -1,45 +1,11 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { openInsideApp } from './fakeHost.mjs';
 import { usePage } from './harness.mjs';
 
 const app = usePage();
 
-// A stand-in for the bridge the application injects, recording every call.
-function installFakeHost() {
-  const callbacks = new Map();
-  const listeners = new Map();
-  let next = 1;
-  window.__hostCalls = [];
-  window.__pexoHost = {
-    registerCallback(fn) {
-      callbacks.set(next, fn);
-      return next++;
-    },
-    invoke(cmd, args) {
-      window.__hostCalls.push([cmd, args]);
-      if (cmd === 'event:listen') {
-        const eventId = next++;
-        listeners.set(eventId, { event: args.event, handler: args.handler });
-        return Promise.resolve(eventId);
-      }
-      if (cmd === 'app:version') return Promise.resolve('1.0.0');
-      if (cmd === 'open_url') return Promise.reject('refused');
-      return Promise.resolve(null);
-    },
-  };
-  window.__pexoListeners = { unregister: (event, eventId) => listeners.delete(eventId) };
-  window.__emit = (event, payload) => {
-    for (const [id, entry] of listeners) {
-      if (entry.event === event) callbacks.get(entry.handler)({ event, id, payload });
-    }
-  };
-}
-
-const open = async () => {
-  const page = await app.open({ init: installFakeHost });
-  await page.waitForFunction(() => window.__hostCalls.filter(([cmd]) => cmd === 'event:listen').length === 2);
-  return page;
-};
+const open = () => openInsideApp(app);
 
 test('inside the application the menu opens About with the host version, and Help', async () => {
   const page = await open();

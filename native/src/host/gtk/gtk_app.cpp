@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "host/gtk/data_store.h"
+#include "host/gtk/downloads.h"
 #include "host/gtk/gtk_window.h"
 #include "host/gtk/url_scheme.h"
 #include "host/gtk/window_icon.h"
@@ -31,6 +32,7 @@ WebKitWebContext* GtkApp::web_context(bool incognito) {
     if (!slot) {
         slot = incognito ? ephemeral_web_context() : persistent_web_context(context_.config.identifier);
         register_app_scheme(slot, *context_.assets);
+        save_downloads_to_download_folder(slot);
     }
     return slot;
 }
@@ -68,12 +70,8 @@ Result<std::shared_ptr<Window>> GtkApp::build_window(const WindowDef& def) {
     return window_handle(record.value());
 }
 
-Result<void> GtkApp::emit_to(std::string_view, std::string_view event, std::string_view) {
-    if (!is_valid_event_name(event)) {
-        return host_error("invalid event name \"" + std::string(event) +
-                          "\": use letters, digits, '-', '/', ':' and '_'");
-    }
-    return not_supported("delivering events to pages");
+Result<void> GtkApp::emit_to(std::string_view label, std::string_view event, std::string_view payload) {
+    return bridge_.emit_to(label, event, payload);
 }
 
 void GtkApp::window_event(Window& window, const WindowEvent& event) {

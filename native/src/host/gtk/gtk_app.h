@@ -10,6 +10,7 @@
 #include "host/app.h"
 #include "host/app_context.h"
 #include "host/builder.h"
+#include "host/gtk/page_bridge.h"
 #include "host/menu.h"
 
 namespace host::gtk {
@@ -36,6 +37,7 @@ public:
 
     // For the window code.
     WebKitWebContext* web_context(bool incognito);
+    PageBridge& bridge() { return bridge_; }
     std::string page_url(std::string_view path) const;
     void window_event(Window& window, const WindowEvent& event);
     void window_destroyed(const std::string& label);
@@ -46,6 +48,7 @@ private:
     AppSetup setup_;
     AppContext context_;
     ModelMenuFactory menu_factory_;
+    PageBridge bridge_{*this, context_, setup_.dispatcher};
     WebKitWebContext* persistent_context_ = nullptr;
     WebKitWebContext* ephemeral_context_ = nullptr;
     std::map<std::string, std::shared_ptr<WindowRecord>, std::less<>> windows_;

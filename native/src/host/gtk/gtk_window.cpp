@@ -261,9 +261,7 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
         gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     }
 
-    // The page bridge attaches its user content manager to the view here.
-    record->view = WEBKIT_WEB_VIEW(
-        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context(def.incognito), nullptr));
+    record->view = app.bridge().create_view(def.label, app.web_context(def.incognito));
     WebKitSettings* settings = webkit_web_view_get_settings(record->view);
     webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
     if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(record->view));

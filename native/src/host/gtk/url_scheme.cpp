@@ -10,7 +10,22 @@ namespace {
 
 const char* reason_for(int status) { return status == 200 ? "OK" : "Internal Server Error"; }
 
+// Only pexo://app/ is the application's: any other host of the scheme would
+// be an origin of its own, so it is served nothing.
+bool for_our_host(WebKitURISchemeRequest* request) {
+    GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_NONE, nullptr);
+    const bool ours = uri && g_strcmp0(g_uri_get_host(uri), kAppHost) == 0;
+    if (uri) g_uri_unref(uri);
+    return ours;
+}
+
 void answer(WebKitURISchemeRequest* request, gpointer data) {
+    if (!for_our_host(request)) {
+        GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of this application");
+        webkit_uri_scheme_request_finish_error(request, error);
+        g_error_free(error);
+        return;
+    }
     const auto& assets = *static_cast<const AssetProvider*>(data);
     const gchar* path = webkit_uri_scheme_request_get_path(request);
     AssetResponse response = serve_asset(assets, path ? path : "");

@@ -1,0 +1,433 @@
+// The page-to-shell bridge in the real web view: the shell and host of the
+// application (pexo-bridge-driver) on a private X server, with a fake open
+// tool, a foreign web server and a home folder of the test's own.
+//
+//   node bridge_test.mjs DRIVER SCREENSHOT_DIR
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import readline from 'node:readline';
+
+const [driverPath, shots] = process.argv.slice(2);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-'));
+const home = path.join(work, 'home');
+const downloads = path.join(home, 'Downloads');
+fs.mkdirSync(home);
+fs.mkdirSync(shots, { recursive: true });
+const children = [];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Fails a wait that would otherwise hang the run; no check is about speed.
+const GUARD_MS = 30000;
+
+function cleanUp() {
+  for (const child of children) child.kill();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+
+// The server picks a free display number itself and reports it, so tests
+// running side by side never share a display.
+async function startDisplay() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  children.push(xvfb);
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdout.on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    xvfb.on('exit', () => reject(new Error('the X server did not start')));
+  });
+  const display = `:${number}`;
+  for (let i = 0; i < 100; i += 1) {
+    try {
+      execFileSync('xdpyinfo', ['-display', display], { stdio: 'ignore' });
+      return display;
+    } catch {
+      await sleep(100);
+    }
+  }
+  throw new Error('the X server did not start');
+}
+
+// Records the arguments of every start, one file per start.
+function writeFakeOpenTool() {
+  const tool = path.join(work, 'fake-open');
+  fs.writeFileSync(tool, '#!/bin/sh\nout="$0.$$"\nprintf \'%s\\0\' "$@" > "$out.tmp" && mv "$out.tmp" "$out.args"\n');
+  fs.chmodSync(tool, 0o755);
+  return {
+    path: tool,
+    starts: () =>
+      fs
+        .readdirSync(work)
+        .filter((name) => name.endsWith('.args'))
+        .map((name) => fs.readFileSync(path.join(work, name), 'utf8').split('\0').slice(0, -1)),
+    forget: () => {
+      for (const name of fs.readdirSync(work)) if (name.endsWith('.args')) fs.rmSync(path.join(work, name));
+    },
+  };
+}
+
+async function startForeignServer() {
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    requests.push(request.url);
+    response.setHeader('content-type', 'text/html');
+    response.end('<p>a page from elsewhere</p>');
+  });
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  return { url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() };
+}
+
+// The driver's control channel: requests answered in order, events aside.
+function startDriver(env, openTool) {
+  const driver = spawn(driverPath, [openTool], { env, stdio: ['pipe', 'pipe', 'inherit'] });
+  children.push(driver);
+  const waiting = [];
+  const events = [];
+  const eventWaiters = new Set();
+  readline.createInterface({ input: driver.stdout }).on('line', (line) => {
+    const message = JSON.parse(line);
+    if ('event' in message) {
+      events.push(message);
+      for (const waiter of eventWaiters) waiter();
+    } else {
+      const next = waiting.shift();
+      if ('error' in message) next.reject(new Error(message.error));
+      else next.resolve(message.reply);
+    }
+  });
+  const send = (request) =>
+    new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`no answer to ${JSON.stringify(request)}`)), GUARD_MS);
+      const settle = (f) => (value) => {
+        clearTimeout(timer);
+        f(value);
+      };
+      waiting.push({ resolve: settle(resolve), reject: settle(reject) });
+      driver.stdin.write(`${JSON.stringify(request)}\n`);
+    });
+  const nextEvent = (matches) =>
+    new Promise((resolve, reject) => {
+      const look = () => {
+        const index = events.findIndex(matches);
+        if (index < 0) return;
+        eventWaiters.delete(look);
+        clearTimeout(timer);
+        resolve(events.splice(index, 1)[0]);
+      };
+      const timer = setTimeout(() => {
+        eventWaiters.delete(look);
+        reject(new Error('the awaited event did not come'));
+      }, GUARD_MS);
+      eventWaiters.add(look);
+      look();
+    });
+  return {
+    evaluate: (body, window = 'main') => send({ eval: body, window }),
+    run: (script) => send({ run: script }),
+    emit: (label, event, payload) => send({ emit: [label, event, payload] }),
+    printTo: (pdf) => send({ print_to: pdf }),
+    nextEvent,
+  };
+}
+
+async function until(condition, what) {
+  for (let waited = 0; waited < GUARD_MS; waited += 100) {
+    const value = await condition();
+    if (value) return value;
+    await sleep(100);
+  }
+  throw new Error(`gave up waiting for ${what}`);
+}
+
+function equal(actual, expected, what) {
+  try {
+    assert.deepStrictEqual(actual, expected);
+  } catch {
+    throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+  }
+}
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+  try {
+    await body();
+    passed += 1;
+    console.log(`ok: ${name}`);
+  } catch (error) {
+    failed += 1;
+    console.log(`FAILED: ${name}: ${error.message}`);
+  }
+}
+
+const xdotool = (...args) => execFileSync('xdotool', args, { env: process.env }).toString().trim();
+// Keeps a screenshot of the window once it shows more than a plain background.
+async function waitUntilDrawn(window, name) {
+  const file = path.join(shots, name);
+  await until(() => {
+    execFileSync('import', ['-window', window, file], { stdio: 'ignore' });
+    return Number(execFileSync('convert', [file, '-format', '%k', 'info:']).toString()) > 8;
+  }, `a drawn ${name}`);
+}
+
+// In a frame of the page: calls through the relay as the page's bridge would,
+// and reports the replies.
+const FRAME_CALLS = `
+  const calls = [
+    { id: 1, cmd: 'app:version', args: {} },
+    { id: 2, cmd: 'event:listen', args: { event: 'pexo-menu', target: { kind: 'Any' }, handler: 1 } },
+    { id: 3, cmd: 'open_url', args: { url: 'https://example.com/from-a-frame' } },
+  ];
+  const replies = [];
+  addEventListener('pexo:reply', (e) => {
+    replies.push(JSON.parse(e.detail));
+    if (replies.length === calls.length) parent.postMessage({ bridge: typeof window.__pexoHost, replies }, '*');
+  });
+  for (const call of calls) dispatchEvent(new CustomEvent('pexo:call', { detail: JSON.stringify(call) }));
+`;
+
+async function main() {
+  const display = await startDisplay();
+  process.env.DISPLAY = display;
+  const env = {
+    ...process.env,
+    HOME: home,
+    XDG_DATA_HOME: path.join(work, 'data'),
+    XDG_CACHE_HOME: path.join(work, 'cache'),
+    XDG_CONFIG_HOME: path.join(work, 'config'),
+  };
+  const openTool = writeFakeOpenTool();
+  const foreign = await startForeignServer();
+  const app = startDriver(env, openTool.path);
+  const page = app.evaluate;
+
+  await check('the embedded page loads in "main" with the bridge object', async () => {
+    const loaded = await app.nextEvent((e) => e.event === 'loaded');
+    equal(loaded.uri, 'pexo://app/index.html', 'page address');
+    equal(await page("return [typeof window.__pexoHost, typeof window.__pexoListeners];"), ['object', 'object'],
+      'bridge objects');
+    equal(await page('return typeof window.webkit?.messageHandlers?.pexo;'), 'undefined',
+      'the host\'s message handler seen from the page');
+  });
+  const mainWindow = xdotool('search', '--sync', '--onlyvisible', '--name', '^PEXO Hostcraft$').split('\n')[0];
+
+  await check('app:version answers the application version', async () => {
+    equal(await page("return await window.__pexoHost.invoke('app:version', {});"), '1.0.0', 'version');
+  });
+
+  await check('built-in queries answer from the real window; others say they are not implemented', async () => {
+    const answers = await page(`
+      const ask = (cmd, args = {}) => window.__pexoHost.invoke(cmd, args).then((v) => v, (e) => 'error: ' + e);
+      return [await ask('window:title'), await ask('window:is-visible'), await ask('window:is-maximized'),
+              await ask('window:inner-size'), await ask('webview:webview-size'),
+              typeof (await ask('window:inner-position')).x, await ask('path:join', { paths: ['a', 'b'] }),
+              await ask('menu:new'), await ask('window:close')];`);
+    equal(answers.slice(0, 7), ['PEXO Hostcraft', true, false, { width: 1450, height: 900 },
+      { width: 1450, height: 900 }, 'number', 'a/b'], 'answers');
+    equal(answers[7], 'error: command menu:new is not implemented by this host', 'not implemented');
+    equal(answers[8], 'error: command window:close not allowed in window "main"', 'refused');
+  });
+
+  await check('the page subscribes to pexo-menu and an emitted event reaches it as a string', async () => {
+    const id = await page(`
+      window.__heard = [];
+      const handler = window.__pexoHost.registerCallback((record) => window.__heard.push(record));
+      window.__menuId = await window.__pexoHost.invoke('event:listen',
+        { event: 'pexo-menu', target: { kind: 'Any' }, handler });
+      return window.__menuId;`);
+    if (typeof id !== 'number') throw new Error(`event id ${id}`);
+    await app.emit('main', 'pexo-menu', 'help');
+    const heard = await until(() => page('return window.__heard.length ? window.__heard : null;'), 'the event');
+    equal(heard, [{ event: 'pexo-menu', id, payload: 'help' }], 'event record');
+    await until(() => page("return !!document.querySelector('.pexo-help');"), 'the Help dialog');
+    await waitUntilDrawn(mainWindow, 'bridge-help-from-event.png');
+    await page("document.querySelector('.pexo-help .pexo-pill').click();");
+  });
+
+  await check('after unsubscribing, the handler hears nothing while the page still gets events', async () => {
+    await page(`
+      window.__pexoListeners.unregister('pexo-menu', window.__menuId);
+      await window.__pexoHost.invoke('event:unlisten', { event: 'pexo-menu', eventId: window.__menuId });
+      window.__heard = [];`);
+    await app.emit('main', 'pexo-menu', 'about');
+    const version = await until(() => page("return document.querySelector('.pexo-about-ver')?.textContent;"),
+      'the About dialog');
+    equal(version, 'Version 1.0.0', 'About version');
+    equal(await page('return window.__heard;'), [], 'events heard after unlisten');
+  });
+
+  await check('a panel opened from the page is announced and its page may call the host', async () => {
+    await page(`
+      window.__opened = [];
+      const handler = window.__pexoHost.registerCallback((record) => window.__opened.push(record.payload));
+      await window.__pexoHost.invoke('event:listen',
+        { event: 'pexo-panel-opened', target: { kind: 'Any' }, handler });
+      return await window.__pexoHost.invoke('open_panel', { which: 'looks' });`);
+    equal(await until(() => page('return window.__opened.length ? window.__opened : null;'), 'the announcement'),
+      ['looks'], 'announced panels');
+    const inPanel = (body) => app.evaluate(body, 'panel-looks');
+    await until(() => inPanel('return typeof window.__pexoHost === "object";'), 'the bridge in the panel');
+    equal(await inPanel(`
+      const host = window.__pexoHost;
+      return [await host.invoke('app:version', {}),
+              typeof await host.invoke('event:listen', { event: 'pexo-menu', target: { kind: 'Any' }, handler: 1 })];`),
+      ['1.0.0', 'number'], 'calls from the panel');
+    equal(await page("return await window.__pexoHost.invoke('close_panel', { which: 'looks' });"), null, 'close');
+    await until(() => inPanel('return 1;').then(() => false, () => true), 'the panel to close');
+  });
+
+  await check('emitting refuses a bad event name and ignores a label without a window', async () => {
+    const refused = await app.emit('main', 'pexo menu', 'about').then(() => 'sent', (e) => e.message);
+    if (!refused.includes('invalid event name')) throw new Error(refused);
+    equal(await app.emit('panel-none', 'pexo-menu', 'about'), true, 'emit to a missing label');
+  });
+
+  await check('the About link opens the maker site through open_url', async () => {
+    openTool.forget();
+    await page("document.querySelector('.pexo-about a').click();");
+    const starts = await until(() => (openTool.starts().length ? openTool.starts() : null), 'the open tool');
+    equal(starts, [['https://www.quillmereapps.com']], 'open tool arguments');
+    await page("document.querySelector('.pexo-about .pexo-pill').click();");
+  });
+
+  await check('open_url hands the exact text to the open tool as one argument', async () => {
+    openTool.forget();
+    const link = 'https://example.com/find?q=a b&x="1"';
+    equal(await page(`return await window.__pexoHost.invoke('open_url', { url: ${JSON.stringify(link)} });`),
+      null, 'reply');
+    const starts = await until(() => (openTool.starts().length ? openTool.starts() : null), 'the open tool');
+    equal(starts, [[link]], 'open tool arguments');
+  });
+
+  await check('open_url refuses what is not a web link and an unknown command is not found', async () => {
+    openTool.forget();
+    const errors = await page(`
+      const error = (promise) => promise.then(() => 'resolved', (e) => e);
+      return [await error(window.__pexoHost.invoke('open_url', { url: 'file:///etc/passwd' })),
+              await error(window.__pexoHost.invoke('Open_url', { url: 'https://x' })),
+              await error(window.__pexoHost.invoke('open_url', { url: 5 }))];`);
+    equal(errors.slice(0, 2), ['Only web links can be opened.', 'command Open_url not found'], 'errors');
+    if (!/open_url.*"url".*expected a string, found number/.test(errors[2])) throw new Error(errors[2]);
+    equal(openTool.starts(), [], 'open tool starts');
+  });
+
+  await check('calls from frames that are not the top page are all refused', async () => {
+    openTool.forget();
+    const reports = await page(`
+      const frame = (attributes) => new Promise((resolve) => {
+        const iframe = document.createElement('iframe');
+        const listener = (e) => {
+          if (e.source !== iframe.contentWindow) return;
+          removeEventListener('message', listener);
+          iframe.remove();
+          resolve(e.data);
+        };
+        addEventListener('message', listener);
+        Object.assign(iframe, attributes);
+        iframe.srcdoc = '<script>' + ${JSON.stringify(FRAME_CALLS)} + '<' + '/script>';
+        document.body.append(iframe);
+      });
+      return [await frame({}), await frame({ sandbox: 'allow-scripts' })];`);
+    for (const report of reports) {
+      equal(report.bridge, 'undefined', 'bridge object in a frame');
+      equal(report.replies.map((r) => r.ok), [false, false, false], 'replies');
+      for (const reply of report.replies) if (!reply.value.includes('not allowed')) throw new Error(reply.value);
+    }
+    equal(openTool.starts(), [], 'open tool starts');
+  });
+
+  await check('the page cannot leave the application or open windows', async () => {
+    await page(`
+      window.open(${JSON.stringify(foreign.url + 'popup')});
+      const iframe = document.createElement('iframe');
+      iframe.src = ${JSON.stringify(foreign.url + 'frame')};
+      document.body.append(iframe);
+      location.href = ${JSON.stringify(foreign.url + 'away')};`);
+    // Anything that got through would be asked of the server before this answers.
+    await page("return await fetch('pexo://app/index.html').then(() => true, () => true);");
+    equal(await page('return location.href;'), 'pexo://app/index.html', 'page address');
+    equal(foreign.requests, [], 'requests that reached the foreign server');
+    const windows = xdotool('search', '--onlyvisible', '--name', '.').split('\n').filter(Boolean);
+    equal(windows.length, 1, 'visible windows');
+  });
+
+  await check('a download from the page lands in the download folder under its name, never overwriting', async () => {
+    const download = (name, text) => page(`
+      const url = URL.createObjectURL(new Blob([${JSON.stringify(text)}], { type: 'application/json' }));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = ${JSON.stringify(name)};
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(url), 1000);`);
+    await download('pexo-hostcraft-backup.json', '{"first":1}');
+    const first = await app.nextEvent((e) => e.event.startsWith('download'));
+    equal(first, { event: 'downloaded', path: path.join(downloads, 'pexo-hostcraft-backup.json') }, 'first');
+    await download('pexo-hostcraft-backup.json', '{"second":2}');
+    const second = await app.nextEvent((e) => e.event.startsWith('download'));
+    equal(second.path, path.join(downloads, 'pexo-hostcraft-backup (1).json'), 'second');
+    equal(fs.readFileSync(first.path, 'utf8'), '{"first":1}', 'first file');
+    equal(fs.readFileSync(second.path, 'utf8'), '{"second":2}', 'second file');
+  });
+
+  for (const [key, answer] of [['Return', true], ['Escape', false]]) {
+    await check(`a confirmation answered with ${key} reaches the page as ${answer}`, async () => {
+      await app.run("setTimeout(() => { window.__answer = confirm('Remove this member?'); }); true");
+      const dialog = await app.nextEvent((e) => e.event === 'dialog');
+      equal(dialog.message, 'Remove this member?', 'question');
+      xdotool('windowfocus', mainWindow);
+      await waitUntilDrawn(mainWindow, `bridge-confirm-${key}.png`);
+      xdotool('key', key);
+      equal(await page('return window.__answer;'), answer, 'answer');
+    });
+  }
+
+  await check('print() reaches the host, which prints the document', async () => {
+    const pdf = path.join(work, 'printed.pdf');
+    await app.printTo(pdf);
+    await app.run('setTimeout(() => print()); true');
+    await app.nextEvent((e) => e.event === 'printed');
+    const head = fs.readFileSync(pdf).subarray(0, 5).toString();
+    equal(head, '%PDF-', 'printed file');
+  });
+
+  await check('print() shows the system print dialog', async () => {
+    await app.run('setTimeout(() => print()); true');
+    const dialog = await until(() => {
+      try {
+        return xdotool('search', '--onlyvisible', '--name', '^Print$');
+      } catch {
+        return null;
+      }
+    }, 'the print dialog');
+    const printDialog = dialog.split('\n')[0];
+    await waitUntilDrawn(printDialog, 'bridge-print-dialog.png');
+    xdotool('windowfocus', printDialog);
+    xdotool('key', 'Escape');
+    equal(await page("return 'the page runs again';"), 'the page runs again', 'page after the dialog');
+  });
+
+  foreign.close();
+  console.log(`screenshots: ${shots}`);
+  console.log(`${passed} passed, ${failed} failed`);
+  return failed === 0;
+}
+
+main()
+  .then((ok) => {
+    cleanUp();
+    process.exit(ok ? 0 : 1);
+  })
+  .catch((error) => {
+    console.log(`FAILED: ${error.stack}`);
+    cleanUp();
+    process.exit(1);
+  });
