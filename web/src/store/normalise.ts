@@ -16,10 +16,20 @@ function text(value: unknown): string {
   return '';
 }
 
-/** Records that carry an id; text members of another kind read as "". */
+/**
+ * Records that carry an id; text members of another kind read as "". The
+ * pages find, change and remove records by id, so of several records with
+ * one id only the first is used.
+ */
 function records<T extends { id: string }>(raw: unknown, fallback: readonly T[], make: (fields: Fields) => T): T[] {
   if (!Array.isArray(raw)) return [...fallback];
-  return raw.filter(isFields).map(make).filter((record) => record.id !== '');
+  const seen = new Set<string>();
+  const firstWithItsId = (record: T) => {
+    if (record.id === '' || seen.has(record.id)) return false;
+    seen.add(record.id);
+    return true;
+  };
+  return raw.filter(isFields).map(make).filter(firstWithItsId);
 }
 
 export function readPeople(raw: unknown, fallback: readonly Person[]): Person[] {

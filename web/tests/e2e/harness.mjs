@@ -53,10 +53,10 @@ export function usePage() {
       return server.url;
     },
     /**
-     * A new page in a new context (empty storage), loaded and drawn.
-     * `init` runs in the page before its own script, e.g. to seed storage.
+     * A new page in a new context (empty storage), not yet loaded. Scripts
+     * added to the page itself run before the page's own, in it alone.
      */
-    async open({ viewport = { width: 1280, height: 800 }, init, initArg } = {}) {
+    async newPage({ viewport = { width: 1280, height: 800 } } = {}) {
       const context = await browser.newContext({ viewport });
       contexts.push(context);
       // Nothing may leave the machine: every outside address is answered here.
@@ -64,12 +64,23 @@ export function usePage() {
         (url) => !url.href.startsWith(server.url),
         (route) => route.fulfill({ status: 200, contentType: 'text/plain', body: 'outside' }),
       );
-      if (init) await context.addInitScript(init, initArg);
-      const page = await context.newPage();
+      return context.newPage();
+    },
+    /** Loads the page and waits until it is drawn. */
+    async load(page) {
       await page.goto(server.url);
       await page.waitForSelector('.layout');
       await afterDrawing(page);
       return page;
+    },
+    /**
+     * A new page in a new context (empty storage), loaded and drawn.
+     * `init` runs in the page before its own script, e.g. to seed storage.
+     */
+    async open({ viewport, init, initArg } = {}) {
+      const page = await this.newPage({ viewport });
+      if (init) await page.context().addInitScript(init, initArg);
+      return this.load(page);
     },
   };
 }

@@ -1,10 +1,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { STORED_NAMES, storedKey } from '../hostile/storedTexts.mjs';
 import { usePage } from './harness.mjs';
+import { PageWalk, recordStorage, walkEveryPage } from './pageWalk.mjs';
 
 const app = usePage();
 
-const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `qm-hostcraft-${name}`);
+const KEYS = STORED_NAMES.map(storedKey);
 
 const storedValues = (page) =>
   page.evaluate((keys) => Object.fromEntries(keys.map((key) => [key, localStorage.getItem(key)])), KEYS);
@@ -53,17 +55,196 @@ test('stored values of the wrong shape leave the page running and are kept', asy
   assert.deepEqual(await storedValues(page), seeded);
 });
 
-test('a storage that refuses writes leaves the page running', async () => {
-  const page = await app.open({
-    init: () => {
-      localStorage.setItem('qm-hostcraft-business', '"Harbour Grill"');
-      Storage.prototype.setItem = () => {
-        throw new DOMException('full', 'QuotaExceededError');
-      };
+// Storage that refuses: how each kind of refusal is set up, after the
+// workspace is stored and before the page runs.
+
+/** Fills the storage until it refuses one more code unit, then frees `room` of them; once only. */
+function fillStorage(room) {
+  if (localStorage.getItem('filler-0') !== null) return;
+  let count = 0;
+  for (let size = 2 ** 20; size >= 1; size = Math.floor(size / 2)) {
+    for (;;) {
+      try {
+        localStorage.setItem(`filler-${count}`, 'f'.repeat(size));
+        count++;
+      } catch {
+        break;
+      }
+    }
+  }
+  localStorage.setItem('filler-0', localStorage.getItem('filler-0').slice(room));
+}
+
+function refuseEverySetItem() {
+  Storage.prototype.setItem = () => {
+    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  };
+}
+
+function denyStorage() {
+  Object.defineProperty(window, 'localStorage', {
+    get() {
+      throw new DOMException('Access is denied for this document.', 'SecurityError');
     },
   });
-  assert.equal(await page.locator('.content h2').innerText(), 'Welcome back');
-  assert.match(await page.locator('.sectionhead p').innerText(), /at Harbour Grill\.$/);
-  await page.locator('.avatar').click();
-  await page.locator('.pexo-about').waitFor();
+}
+
+/** An init script: the workspace as a user left it, stored once. */
+function storeWorkspace(entries) {
+  for (const [key, text] of entries) if (localStorage.getItem(key) === null) localStorage.setItem(key, text);
+}
+
+const WORKSPACE = {
+  'qm-hostcraft-people':
+    '[{"id":"p1","name":"Robin Ashby","role":"Server","department":"Restaurant"},' +
+    '{"id":"p7","name":"Dale Orwin","role":"Host","department":"Retail"}]',
+  'qm-hostcraft-done': '{"p1:welcome":100,"p7:listen":60}',
+  'qm-hostcraft-cases':
+    '[{"id":"c1","category":"Delay","description":"Late table","action":"Apologised","status":"Open","created":"6/14/2025"}]',
+  'qm-hostcraft-business': '"Harbour Grill"',
+  'qm-hostcraft-industry': '"Retail"',
+};
+
+/**
+ * Everything in the origin's storage, read from a page of the same origin
+ * that is not the workspace (so nothing is written and no refusal applies):
+ * the workspace keys' texts and the fillers' count and length.
+ */
+async function storageContents(context) {
+  const reader = await context.newPage();
+  const address = `${app.url}storage-reader`;
+  try {
+    await reader.route(address, (route) => route.fulfill({ contentType: 'text/html', body: '' }));
+    await reader.goto(address);
+    return await reader.evaluate((keys) => {
+      const fillers = Object.keys(localStorage).filter((key) => key.startsWith('filler-'));
+      return {
+        workspace: Object.fromEntries(keys.map((key) => [key, localStorage.getItem(key)])),
+        fillers: [fillers.length, fillers.reduce((total, key) => total + localStorage.getItem(key).length, 0)],
+      };
+    }, Object.keys(WORKSPACE));
+  } finally {
+    await reader.close();
+  }
+}
+
+/** Opens the stored workspace with `refuse` set up and storage writes recorded. */
+async function openRefusing(refuse, refuseArg) {
+  const page = await app.newPage();
+  await page.addInitScript(storeWorkspace, Object.entries(WORKSPACE));
+  if (refuse) await page.addInitScript(refuse, refuseArg);
+  await page.addInitScript(recordStorage);
+  const walk = new PageWalk(page);
+  await app.load(page);
+  return walk;
+}
+
+const CHOICES = {
+  learner: 1,
+  category: 2,
+  industry: 3,
+  answers: [0, 1, 2, null],
+  confirms: [false, true],
+  member: ['Ann Lee', 'Host'],
+  incident: ['Soup was cold', 'Replaced it'],
+  business: 'Harbour Grill & Bar',
+};
+
+const refused = (writes) => writes.filter((write) => write.refused).length;
+
+test('a storage that refuses writes: every page works in memory and the stored values stay whole', async (t) => {
+  for (const { what, refuse, arg, readable, took } of [
+    {
+      what: 'full, filled before the page loads',
+      refuse: fillStorage,
+      arg: 0,
+      readable: true,
+      // A full storage still takes a write that does not make it grow.
+      took: (writes) => refused(writes) > 0 && refused(writes) < writes.length,
+    },
+    {
+      what: 'refusing every setItem',
+      refuse: refuseEverySetItem,
+      readable: true,
+      took: (writes) => writes.length > 0 && refused(writes) === writes.length,
+    },
+    {
+      what: 'denied to the page altogether',
+      refuse: denyStorage,
+      readable: false,
+      took: (writes) => writes.length === 0,
+    },
+  ]) {
+    await t.test(what, async () => {
+      const walk = await openRefusing(refuse, arg);
+      const context = walk.page.context();
+      try {
+        const before = await storageContents(context);
+        const [industry, business] = readable ? ['Retail', 'Harbour Grill'] : ['Restaurant', 'Your Business'];
+        assert.equal(await walk.page.locator('.pill').innerText(), industry);
+        assert.equal(
+          await walk.page.locator('.sectionhead p').innerText(),
+          `A snapshot of your customer service program at ${business}.`,
+        );
+        await walk.step('first drawing', STORED_NAMES, []);
+        await walkEveryPage(walk, CHOICES);
+        assert.ok(took(walk.writes), `writes taken: ${walk.writes.map((write) => `${write.key} ${!write.refused}`)}`);
+
+        // A key holds what it held, or else the last write the storage took, whole.
+        const expected = { ...WORKSPACE };
+        for (const { key, value, refused: notTaken } of walk.writes) if (!notTaken) expected[key] = value;
+        assert.deepEqual(await storageContents(context), { workspace: expected, fillers: before.fillers });
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+test('storage filling up mid-session: what fits is saved, the rest stays in memory, a reload shows what was saved', async () => {
+  const walk = await openRefusing(fillStorage, 3000);
+  const context = walk.page.context();
+  const storedCases = async () => JSON.parse((await storageContents(context)).workspace['qm-hostcraft-cases']);
+  try {
+    await walk.step('first drawing', STORED_NAMES, []);
+    await walk.step('cases', [], [{ go: 'Service recovery log' }]);
+    let logged = 0;
+    for (let write; !write?.refused; logged++) {
+      assert.ok(logged < 10, 'the storage never filled up');
+      ({ writes: [write] } = await walk.step(`log incident ${logged}`, ['cases'], [
+        { type: '#incident-description', text: `${logged} ${'late '.repeat(120)}` },
+        { type: '#incident-action', text: 'called back '.repeat(50) },
+        { press: '.content .primarybutton' },
+      ]));
+    }
+    // All are shown; the storage holds the log as it was before the last one.
+    assert.equal(await walk.count('.case'), logged + 1);
+    const saved = await storedCases();
+    assert.equal(saved.length, logged);
+    assert.match(saved[0].description, new RegExp(`^${logged - 2} `));
+    const untouched = await storageContents(context);
+    for (const name of ['people', 'done', 'business', 'industry']) {
+      assert.equal(untouched.workspace[storedKey(name)], WORKSPACE[storedKey(name)], name);
+    }
+
+    // Changes that fit are still saved, the shrinking log among them.
+    await walk.step('shorter business name', ['business'], [{ go: 'Settings' }, { type: '#settings-business', text: 'Grill' }]);
+    await walk.step('team', [], [{ go: 'Team & progress' }]);
+    walk.accept = true;
+    await walk.step('remove Dale', ['people', 'done'], [{ press: '[aria-label="Remove Dale Orwin"]' }]);
+    await walk.step('delete newest case', ['cases'], [{ go: 'Service recovery log' }, { press: '.case .danger' }]);
+    assert.ok(walk.writes.slice(-4).every((write) => !write.refused), 'a shrinking write was refused');
+    assert.equal((await storedCases()).length, logged);
+
+    await walk.page.reload();
+    await walk.page.waitForSelector('.layout');
+    await walk.step('drawn again', STORED_NAMES, []);
+    assert.match(await walk.page.locator('.sectionhead p').innerText(), /at Grill\.$/);
+    await walk.step('cases again', [], [{ go: 'Service recovery log' }]);
+    assert.equal(await walk.count('.case'), logged);
+    await walk.step('team again', [], [{ go: 'Team & progress' }]);
+    assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby']);
+  } finally {
+    await context.close();
+  }
 });

@@ -1,9 +1,10 @@
-import { act, render } from '@testing-library/preact';
+import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { SEED_PEOPLE } from '../../src/store/defaults';
 import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
 import { loadStored, saveStored } from '../../src/store/storage';
 import { useWorkspaceStore, type WorkspaceStore } from '../../src/store/useWorkspaceStore';
+import { renderPage, seed, stored } from './workspace';
 
 const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `qm-hostcraft-${name}`);
 
@@ -55,6 +56,8 @@ describe('reading values of the wrong shape', () => {
     ['a person without a name', [{ id: 'p1', role: 'Server' }], [{ id: 'p1', name: '', role: 'Server', department: '' }]],
     ['members that are not people', [robin, null, 3, ['p2'], { name: 'No id' }], [robin]],
     ['a numeric id and extra members', [{ ...robin, id: 7, extra: true }], [{ ...robin, id: '7' }]],
+    ['people sharing an id: the first is kept', [robin, { ...robin, name: 'Kai' }, { ...robin, id: 'p2' }], [robin, { ...robin, id: 'p2' }]],
+    ['ids that only read alike', [{ ...robin, id: 7 }, { ...robin, id: '7', name: 'Kai' }], [{ ...robin, id: '7' }]],
   ])('people: %s', (_, raw, expected) => {
     expect(readPeople(raw, SEED_PEOPLE)).toEqual(expected);
   });
@@ -74,6 +77,7 @@ describe('reading values of the wrong shape', () => {
     ['an object', { c1: open }, []],
     ['cases that are not objects', [1, 'two', null, open], [open]],
     ['a case with missing texts', [{ id: 'c2', status: 'Open' }], [{ ...open, id: 'c2', category: '', description: '', action: '', created: '' }]],
+    ['cases sharing an id: the first is kept', [open, { ...open, status: 'Resolved' }], [open]],
   ])('cases: %s', (_, raw, expected) => {
     expect(readCases(raw, [])).toEqual(expected);
   });
@@ -85,6 +89,29 @@ describe('reading values of the wrong shape', () => {
     ['a number', 42, 'Your Business'],
   ])('business name: %s', (_, raw, expected) => {
     expect(readText(raw, 'Your Business')).toBe(expected);
+  });
+});
+
+describe('stored records sharing an id', () => {
+  const person = (name: string) => ({ id: 'p1', name, role: 'Server', department: 'Retail' });
+  const incident = (description: string) =>
+    ({ id: 'c1', category: 'Delay', description, action: 'Call', status: 'Open', created: '6/14/2025' });
+
+  it('show the first of them only, so that removing one takes one row', () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ people: [person('Ann'), person('Bea'), { ...person('Cy'), id: 'p2' }] });
+    renderPage('Team & progress');
+    expect(screen.queryByRole('button', { name: 'Remove Bea' })).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Ann' }));
+    expect(stored('people').map(({ name }: { name: string }) => name)).toEqual(['Cy']);
+  });
+
+  it('show the first of them only, so that a case changes alone', () => {
+    seed({ cases: [incident('Late'), incident('Cold')] });
+    renderPage('Service recovery log');
+    expect(document.querySelectorAll('.case')).toHaveLength(1);
+    fireEvent.click(screen.getByRole('button', { name: 'Mark resolved' }));
+    expect(stored('cases')).toEqual([{ ...incident('Late'), status: 'Resolved' }]);
   });
 });
 
