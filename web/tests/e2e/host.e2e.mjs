@@ -14,8 +14,10 @@ test('inside the application the menu opens About with the host version, and Hel
   await page.evaluate(() => window.__emit('pexo-menu', 'help'));
   assert.equal(await page.locator('.pexo-help h2').innerText(), 'PEXO Hostcraft Help');
   assert.equal(await page.locator('.pexo-help li').count(), 6);
+  // A real key press lets the page redraw between the two dialogs' listeners.
+  assert.equal(await page.locator('[role=dialog]').count(), 2);
   await page.keyboard.press('Escape');
-  assert.equal(await page.locator('[role=dialog]').count(), 0);
+  await page.locator('[role=dialog]').waitFor({ state: 'detached', timeout: 5000 });
   const events = await page.evaluate(() =>
     window.__hostCalls.filter(([cmd]) => cmd === 'event:listen').map(([, args]) => args.event),
   );
