@@ -9,7 +9,7 @@ import type { PageId } from './navigation';
 import { NoticeLine } from './NoticeLine';
 import { PageSwitch } from './PageSwitch';
 import { Sidebar } from './Sidebar';
-import { ABOUT_TAGLINE, HELP_USAGE } from './texts';
+import { ABOUT_TAGLINE, HELP_USAGE, STORAGE_REFUSED } from './texts';
 import { Topbar } from './Topbar';
 import { useAcademyState } from './useAcademyState';
 import { useFrameState } from './useFrameState';
@@ -19,8 +19,8 @@ import { useMemberForm } from './useMemberForm';
 
 /** The page's single root view: it owns all state and draws the frame. */
 export function WorkspaceApp() {
-  const store = useWorkspaceStore();
   const frame = useFrameState();
+  const store = useWorkspaceStore(() => frame.setNotice(STORAGE_REFUSED));
   const learner = useLearnerSelection(store.people, store.done);
   const academy = useAcademyState();
   const memberForm = useMemberForm();

@@ -5,6 +5,12 @@ import { navTitle } from './navigation';
 export const ABOUT_TAGLINE =
   'Customer-service training for your team — lessons, knowledge checks, a service recovery log, playbook and certificates.';
 
+// Shown when the web view's storage turns a write down (full or disabled):
+// the change then lives only until the application closes.
+export const STORAGE_REFUSED =
+  'This change could not be saved: the storage on this computer is full or unavailable. ' +
+  'Export a workspace backup in Settings to keep your data.';
+
 export const HELP_USAGE: UsageText = {
   intro:
     `${PRODUCT_NAME} trains your staff in customer service. Everything you enter is kept on this computer, ` +

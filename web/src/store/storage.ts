@@ -24,14 +24,16 @@ export function loadStored(name: StoredName, fallback: unknown): unknown {
 }
 
 /**
- * Writes the value as compact JSON. A storage that refuses (full, disabled)
- * leaves the value in memory only; the other keys are not affected.
+ * Writes the value as compact JSON and tells whether the storage took it. A
+ * storage that refuses (full, disabled) leaves the value in memory only; the
+ * other keys are not affected.
  */
-export function saveStored(name: StoredName, value: unknown): void {
+export function saveStored(name: StoredName, value: unknown): boolean {
   try {
     localStorage.setItem(storageKey(name), JSON.stringify(value));
+    return true;
   } catch {
-    // Nothing to do: the page keeps working with what it holds.
+    return false;
   }
 }
 
@@ -41,12 +43,14 @@ export function saveStored(name: StoredName, value: unknown): void {
  * read, so a stored value of an unexpected shape survives until the user
  * changes it; after that each change is written once the page has been
  * redrawn with it. Callers' effects run in call order, so several stored
- * values are written in the order their hooks are called.
+ * values are written in the order their hooks are called. `onRefused` hears
+ * of every write the storage turned down.
  */
 export function useStoredValue<T>(
   name: StoredName,
   fallback: T,
   normalise: (raw: unknown) => T,
+  onRefused: () => void,
 ): [T, (next: T) => void] {
   const [loaded] = useState(() => {
     const raw = loadStored(name, fallback);
@@ -55,7 +59,7 @@ export function useStoredValue<T>(
   const [value, setValue] = useState<T>(loaded.value);
   const firstWrite = useRef(true);
   useEffect(() => {
-    saveStored(name, firstWrite.current ? loaded.raw : value);
+    if (!saveStored(name, firstWrite.current ? loaded.raw : value)) onRefused();
     firstWrite.current = false;
   }, [value]);
   return [value, setValue];

@@ -18,20 +18,33 @@ export interface WorkspaceStore {
 }
 
 // The hooks are called in this order so that the keys are written in it
-// too: people, done, cases, business, industry.
-export function useWorkspaceStore(): WorkspaceStore {
-  const [people, setPeople] = useStoredValue<readonly Person[]>('people', SEED_PEOPLE, (raw) =>
-    readPeople(raw, SEED_PEOPLE),
+// too: people, done, cases, business, industry. `onRefused` hears of every
+// write the storage turned down.
+export function useWorkspaceStore(onRefused: () => void = () => undefined): WorkspaceStore {
+  const [people, setPeople] = useStoredValue<readonly Person[]>(
+    'people',
+    SEED_PEOPLE,
+    (raw) => readPeople(raw, SEED_PEOPLE),
+    onRefused,
   );
-  const [done, setDone] = useStoredValue('done', NO_SCORES, readScores);
-  const [cases, setCases] = useStoredValue<readonly ServiceCase[]>('cases', NO_CASES, (raw) =>
-    readCases(raw, NO_CASES),
+  const [done, setDone] = useStoredValue('done', NO_SCORES, readScores, onRefused);
+  const [cases, setCases] = useStoredValue<readonly ServiceCase[]>(
+    'cases',
+    NO_CASES,
+    (raw) => readCases(raw, NO_CASES),
+    onRefused,
   );
-  const [business, setBusiness] = useStoredValue('business', DEFAULT_BUSINESS, (raw) =>
-    readText(raw, DEFAULT_BUSINESS),
+  const [business, setBusiness] = useStoredValue(
+    'business',
+    DEFAULT_BUSINESS,
+    (raw) => readText(raw, DEFAULT_BUSINESS),
+    onRefused,
   );
-  const [industry, setIndustry] = useStoredValue('industry', DEFAULT_INDUSTRY, (raw) =>
-    readText(raw, DEFAULT_INDUSTRY),
+  const [industry, setIndustry] = useStoredValue(
+    'industry',
+    DEFAULT_INDUSTRY,
+    (raw) => readText(raw, DEFAULT_INDUSTRY),
+    onRefused,
   );
   return { people, setPeople, done, setDone, cases, setCases, business, setBusiness, industry, setIndustry };
 }

@@ -217,8 +217,9 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
         { press: '.content .primarybutton' },
       ]));
     }
-    // All are shown; the storage holds the log as it was before the last one.
+    // All are shown, the user is told; the storage holds the log as it was before the last one.
     assert.equal(await walk.count('.case'), logged + 1);
+    assert.match(await walk.page.locator('.notice span').innerText(), /^This change could not be saved/);
     const saved = await storedCases();
     assert.equal(saved.length, logged);
     assert.match(saved[0].description, new RegExp(`^${logged - 2} `));

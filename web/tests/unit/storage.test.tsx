@@ -1,10 +1,11 @@
 import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { STORAGE_REFUSED } from '../../src/app/texts';
 import { SEED_PEOPLE } from '../../src/store/defaults';
 import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
 import { loadStored, saveStored } from '../../src/store/storage';
 import { useWorkspaceStore, type WorkspaceStore } from '../../src/store/useWorkspaceStore';
-import { renderPage, seed, stored } from './workspace';
+import { notice, renderPage, seed, stored } from './workspace';
 
 const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `qm-hostcraft-${name}`);
 
@@ -37,11 +38,39 @@ describe('saveStored', () => {
     expect(localStorage.getItem('qm-hostcraft-done')).toBe('{"p1:welcome":100}');
   });
 
-  it('keeps going when the storage refuses', () => {
+  it('tells whether the storage took the value, without throwing', () => {
+    expect(saveStored('done', {})).toBe(true);
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');
     });
-    expect(() => saveStored('done', {})).not.toThrow();
+    expect(saveStored('done', {})).toBe(false);
+  });
+});
+
+describe('a write the storage turns down', () => {
+  const refuse = (key: string) => {
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, name, value) {
+      if (name === key) throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, name, value);
+    });
+  };
+
+  it('is told on the status line, in place of the action\'s own message', () => {
+    renderPage('Team & progress');
+    expect(notice()).toBeNull();
+    refuse('qm-hostcraft-people');
+    fireEvent.input(screen.getByLabelText('Full name'), { target: { value: 'Ann Lee' } });
+    fireEvent.input(screen.getByLabelText('Job title'), { target: { value: 'Host' } });
+    fireEvent.click(screen.getByRole('button', { name: /Add team member/ }));
+    expect(notice()).toBe(STORAGE_REFUSED);
+    expect(screen.getByText('Ann Lee')).toBeTruthy();
+  });
+
+  it('is told from the first drawing when a value cannot be written back', () => {
+    refuse('qm-hostcraft-industry');
+    renderPage('Settings');
+    expect(notice()).toBe(STORAGE_REFUSED);
   });
 });
 
