@@ -84,7 +84,9 @@ std::string window_statements(const json& window) {
     out.precision(17);
     for (const auto& [key, value] : window.items()) {
         const std::string target = "        window." + key + " = ";
-        auto wrong = [&] { return std::runtime_error("configuration: window \"" + key + "\" has the wrong type"); };
+        auto wrong = [&key = key] {
+            return std::runtime_error("configuration: window \"" + key + "\" has the wrong type");
+        };
         if (kText.count(key)) {
             if (!value.is_string()) throw wrong();
             out << target << quoted(value.get<std::string>()) << ";\n";
