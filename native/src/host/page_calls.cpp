@@ -12,8 +12,22 @@ namespace {
 
 HostError malformed(const std::string& why) { return host_error("the host cannot read this call: " + why); }
 
+// Reading JSON does not recurse, but copying, comparing and writing a value
+// do, once per level: deeper calls are refused before anything walks them.
+constexpr int kMaxNesting = 128;
+
 Result<nlohmann::json> parse_json(std::string_view text, const char* what) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    bool too_deep = false;
+    auto limit = [&too_deep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxNesting) too_deep = true;
+        return !too_deep;  // keeps nothing more once too deep
+    };
+    auto json = nlohmann::json::parse(text, limit, false);
+    if (too_deep) {
+        return malformed(std::string(what) + " nests deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
     if (json.is_discarded()) return malformed(std::string(what) + " is not JSON");
     if (!json.is_object()) return malformed(std::string(what) + " is not a JSON object");
     return json;
