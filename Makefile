@@ -1,11 +1,15 @@
 # make run: install what is missing, build, start the application.
-# make test: install, build, run every test (the desktop tests bring their own X server).
+# make test: install, build, run every test (the desktop tests bring their own X server),
+#   then the native tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#   and each fuzzer for a few seconds.
+# make fuzz: each fuzzer for five minutes, in the sanitizer build.
 # make dev: the page from the Vite development server in a development build.
 BUILD ?= build
 DEV_BUILD ?= build-dev
+SAN_BUILD ?= build-asan
 JOBS ?= 2
 
-.PHONY: deps build run test dev clean
+.PHONY: deps build sanitized run test fuzz dev clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -14,14 +18,23 @@ build: deps
 	cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
 
+sanitized: deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+	    -DPEXO_SANITIZE=ON -DPEXO_FUZZ=ON
+	cmake --build $(SAN_BUILD) -j$(JOBS)
+
 run: build
 	./$(BUILD)/pexo-hostcraft
 
-test: build
+test: build sanitized
 	cd $(BUILD) && ctest -L unit --output-on-failure
 	cd $(BUILD) && ctest -L desktop --output-on-failure
 	cd web && npm test
 	cd web && npm run e2e
+	PEXO_FUZZ_SECONDS=10 bash native/tests/sanitizers/run_tests.sh $(SAN_BUILD) unit desktop fuzz
+
+fuzz: sanitized
+	PEXO_FUZZ_SECONDS=300 bash native/tests/sanitizers/run_tests.sh $(SAN_BUILD) fuzz
 
 dev: deps
 	cmake -S . -B $(DEV_BUILD) -DPEXO_DEV_SERVER=ON -DPEXO_TESTS=OFF
@@ -29,4 +42,4 @@ dev: deps
 	bash scripts/dev.sh ./$(DEV_BUILD)/pexo-hostcraft
 
 clean:
-	rm -rf $(BUILD) $(DEV_BUILD) dist
+	rm -rf $(BUILD) $(DEV_BUILD) $(SAN_BUILD) dist

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
     build-essential cmake pkg-config
     libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libpng-dev libx11-dev
-    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     xdg-utils xvfb xdotool x11-utils openbox imagemagick fonts-dejavu-core chromium
 )
 # Keep a Node.js that is already there (Debian's own may be too old).
