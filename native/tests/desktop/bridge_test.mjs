@@ -3,14 +3,15 @@
 // tool, a foreign web server and a home folder of the test's own.
 //
 //   node bridge_test.mjs DRIVER SCREENSHOT_DIR
-import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import readline from 'node:readline';
+import {
+  check, equal, startDisplay, startDriver, stopChildren, summary, until, xdotool,
+} from './driver_session.mjs';
 
 const [driverPath, shots] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-'));
@@ -18,42 +19,9 @@ const home = path.join(work, 'home');
 const downloads = path.join(home, 'Downloads');
 fs.mkdirSync(home);
 fs.mkdirSync(shots, { recursive: true });
-const children = [];
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Fails a wait that would otherwise hang the run; no check is about speed.
-const GUARD_MS = 30000;
-
 function cleanUp() {
-  for (const child of children) child.kill();
+  stopChildren();
   fs.rmSync(work, { recursive: true, force: true });
-}
-
-// The server picks a free display number itself and reports it, so tests
-// running side by side never share a display.
-async function startDisplay() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1920x1080x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-  children.push(xvfb);
-  const number = await new Promise((resolve, reject) => {
-    let text = '';
-    xvfb.stdout.on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolve(text.trim());
-    });
-    xvfb.on('exit', () => reject(new Error('the X server did not start')));
-  });
-  const display = `:${number}`;
-  for (let i = 0; i < 100; i += 1) {
-    try {
-      execFileSync('xdpyinfo', ['-display', display], { stdio: 'ignore' });
-      return display;
-    } catch {
-      await sleep(100);
-    }
-  }
-  throw new Error('the X server did not start');
 }
 
 // Records the arguments of every start, one file per start.
@@ -86,90 +54,6 @@ async function startForeignServer() {
   return { url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() };
 }
 
-// The driver's control channel: requests answered in order, events aside.
-function startDriver(env, openTool) {
-  const driver = spawn(driverPath, [openTool], { env, stdio: ['pipe', 'pipe', 'inherit'] });
-  children.push(driver);
-  const waiting = [];
-  const events = [];
-  const eventWaiters = new Set();
-  readline.createInterface({ input: driver.stdout }).on('line', (line) => {
-    const message = JSON.parse(line);
-    if ('event' in message) {
-      events.push(message);
-      for (const waiter of eventWaiters) waiter();
-    } else {
-      const next = waiting.shift();
-      if ('error' in message) next.reject(new Error(message.error));
-      else next.resolve(message.reply);
-    }
-  });
-  const send = (request) =>
-    new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`no answer to ${JSON.stringify(request)}`)), GUARD_MS);
-      const settle = (f) => (value) => {
-        clearTimeout(timer);
-        f(value);
-      };
-      waiting.push({ resolve: settle(resolve), reject: settle(reject) });
-      driver.stdin.write(`${JSON.stringify(request)}\n`);
-    });
-  const nextEvent = (matches) =>
-    new Promise((resolve, reject) => {
-      const look = () => {
-        const index = events.findIndex(matches);
-        if (index < 0) return;
-        eventWaiters.delete(look);
-        clearTimeout(timer);
-        resolve(events.splice(index, 1)[0]);
-      };
-      const timer = setTimeout(() => {
-        eventWaiters.delete(look);
-        reject(new Error('the awaited event did not come'));
-      }, GUARD_MS);
-      eventWaiters.add(look);
-      look();
-    });
-  return {
-    evaluate: (body, window = 'main') => send({ eval: body, window }),
-    run: (script) => send({ run: script }),
-    emit: (label, event, payload) => send({ emit: [label, event, payload] }),
-    printTo: (pdf) => send({ print_to: pdf }),
-    nextEvent,
-  };
-}
-
-async function until(condition, what) {
-  for (let waited = 0; waited < GUARD_MS; waited += 100) {
-    const value = await condition();
-    if (value) return value;
-    await sleep(100);
-  }
-  throw new Error(`gave up waiting for ${what}`);
-}
-
-function equal(actual, expected, what) {
-  try {
-    assert.deepStrictEqual(actual, expected);
-  } catch {
-    throw new Error(`${what}: expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
-  }
-}
-
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  try {
-    await body();
-    passed += 1;
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`FAILED: ${name}: ${error.message}`);
-  }
-}
-
-const xdotool = (...args) => execFileSync('xdotool', args, { env: process.env }).toString().trim();
 // Keeps a screenshot of the window once it shows more than a plain background.
 async function waitUntilDrawn(window, name) {
   const file = path.join(shots, name);
@@ -207,7 +91,7 @@ async function main() {
   };
   const openTool = writeFakeOpenTool();
   const foreign = await startForeignServer();
-  const app = startDriver(env, openTool.path);
+  const app = startDriver(driverPath, [openTool.path], env);
   const page = app.evaluate;
 
   await check('the embedded page loads in "main" with the bridge object', async () => {
@@ -417,8 +301,7 @@ async function main() {
 
   foreign.close();
   console.log(`screenshots: ${shots}`);
-  console.log(`${passed} passed, ${failed} failed`);
-  return failed === 0;
+  return summary();
 }
 
 main()
