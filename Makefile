@@ -3,13 +3,15 @@
 #   then the native tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #   and each fuzzer for a few seconds.
 # make fuzz: each fuzzer for five minutes, in the sanitizer build.
+# make soak: the quit test with 20 cycles per way of quitting, then a measurement of how
+#   long after a change a SIGKILL still loses it.
 # make dev: the page from the Vite development server in a development build.
 BUILD ?= build
 DEV_BUILD ?= build-dev
 SAN_BUILD ?= build-asan
 JOBS ?= 2
 
-.PHONY: deps build sanitized run test fuzz dev clean
+.PHONY: deps build sanitized run test fuzz soak dev clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -35,6 +37,10 @@ test: build sanitized
 
 fuzz: sanitized
 	PEXO_FUZZ_SECONDS=300 bash native/tests/sanitizers/run_tests.sh $(SAN_BUILD) fuzz
+
+soak: build
+	cd $(BUILD) && PEXO_QUIT_CYCLES=20 ctest -R '^desktop.quit$$' --output-on-failure
+	node native/tests/desktop/kill_window.mjs $(BUILD)/native/tests/pexo-bridge-driver
 
 dev: deps
 	cmake -S . -B $(DEV_BUILD) -DPEXO_DEV_SERVER=ON -DPEXO_TESTS=OFF

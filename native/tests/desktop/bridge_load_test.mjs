@@ -136,12 +136,12 @@ async function main() {
 main()
   .then((ok) => {
     stopChildren();
-    fs.rmSync(work, { recursive: true, force: true });
+    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
     process.exit(ok ? 0 : 1);
   })
   .catch((error) => {
     console.log(`FAILED: ${error.stack}`);
     stopChildren();
-    fs.rmSync(work, { recursive: true, force: true });
+    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
     process.exit(1);
   });

@@ -1,0 +1,42 @@
+// Shared by the quit test and the SIGKILL measurement: the application's
+// shell and host (pexo-bridge-driver) started on a data folder of the
+// test's own, and its Settings page.
+import path from 'node:path';
+import { GUARD_MS, startDriver } from './driver_session.mjs';
+
+// Everything the web view keeps goes under `work`.
+export function appEnvironment(work, display) {
+  return {
+    ...process.env,
+    DISPLAY: display,
+    HOME: path.join(work, 'home'),
+    XDG_DATA_HOME: path.join(work, 'data'),
+    XDG_CACHE_HOME: path.join(work, 'cache'),
+    XDG_CONFIG_HOME: path.join(work, 'config'),
+  };
+}
+
+// Started and its page loaded; fails at once if it ends before that.
+export async function startApp(driverPath, env, spawnOptions = {}) {
+  const app = startDriver(driverPath, ['/bin/true'], env, spawnOptions);
+  const died = app.exited.then((how) => {
+    throw new Error(`the application ended before its page loaded: ${JSON.stringify(how)}`);
+  });
+  await Promise.race([app.nextEvent((e) => e.event === 'loaded'), died]);
+  return app;
+}
+
+// How the application ended, or that it did not within the guard time.
+export function ended(app) {
+  const timer = new Promise((resolve) => setTimeout(() => resolve({ code: 'still running' }), GUARD_MS));
+  return Promise.race([app.exited, timer]);
+}
+
+// Opens Settings; answers the business name the page shows and the stored one.
+export const OPEN_SETTINGS = `
+  [...document.querySelectorAll('.navitem')].find((b) => b.textContent.trim() === 'Settings').click();
+  for (let i = 0; i < 100 && !document.getElementById('settings-business'); i += 1) {
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  const input = document.getElementById('settings-business');
+  return [input.value, localStorage.getItem('qm-hostcraft-business')];`;
