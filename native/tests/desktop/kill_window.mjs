@@ -34,7 +34,7 @@ const KILLS = {
 
 // One trial: true when the name was lost, null when the trial itself failed.
 async function trial(env, kill, delay, name) {
-  const app = await startApp(driverPath, env, { detached: true });
+  const app = await startApp(driverPath, env);
   try {
     await app.evaluate(OPEN_SETTINGS);
     await app.evaluate(CHANGE(name));
@@ -49,7 +49,7 @@ async function trial(env, kill, delay, name) {
       // the whole group has ended
     }
   }
-  const next = await startApp(driverPath, env, { detached: true });
+  const next = await startApp(driverPath, env);
   try {
     const [shown] = await next.evaluate(OPEN_SETTINGS);
     return shown !== name;

@@ -2,8 +2,9 @@
 // (pexo-bridge-driver) on a private X server, started again and again on
 // one data folder. Each cycle finds the business name the last one typed in
 // Settings, types a new one with real key presses, and quits the moment the
-// page shows it: by closing the window, or by SIGTERM or SIGINT, which must
-// end the application the way Quit does (status 0, not death by signal).
+// page shows it: by closing the window, by the Quit item of the menu or its
+// shortcut, or by SIGTERM or SIGINT, which must end the application the way
+// Quit does (status 0, not death by signal).
 //
 //   PEXO_QUIT_CYCLES=3 node quit_test.mjs DRIVER CLOSE_WINDOW
 import { execFileSync } from 'node:child_process';
@@ -11,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { check, equal, startDisplay, stopChildren, summary, until, xdotool } from './driver_session.mjs';
-import { appEnvironment, ended, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
+import { allEnded, appEnvironment, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath, closeWindow] = process.argv.slice(2);
 const cycles = Number(process.env.PEXO_QUIT_CYCLES || 3);
@@ -20,8 +21,25 @@ let env;
 
 const mainWindow = () => xdotool('search', '--sync', '--onlyvisible', '--name', '^PEXO Hostcraft$').split('\n')[0];
 
+const windowShown = (name) => () => {
+  try {
+    return xdotool('search', '--onlyvisible', '--name', name) !== '';
+  } catch {
+    return false;  // xdotool fails when it finds none
+  }
+};
+// An open menu is a window of its own, named after the program.
+const menuOpen = windowShown(`^${path.basename(driverPath)}$`);
+
 const QUIT_PATHS = {
   'closing the window': (app, window) => execFileSync(closeWindow, [window]),
+  // Real key presses, to the window that has the keyboard since the typing.
+  'the Quit item': async () => {
+    xdotool('key', 'alt+p');
+    await until(menuOpen, 'the application menu');
+    xdotool('key', 'End', 'Return');
+  },
+  'Ctrl+Q': () => xdotool('key', 'ctrl+q'),
   SIGTERM: (app) => app.process.kill('SIGTERM'),
   SIGINT: (app) => app.process.kill('SIGINT'),
 };
@@ -34,8 +52,8 @@ async function changeAndQuit(app, name, quit) {
   xdotool('type', '--delay', '2', name);
   await until(() => app.evaluate(
     `return document.getElementById('settings-business').value === ${JSON.stringify(name)};`), 'the typed name');
-  quit(app, window);
-  return ended(app);
+  await quit(app, window);
+  return allEnded(app);
 }
 
 async function main() {
@@ -49,12 +67,16 @@ async function main() {
       await check(`quit by ${way}, cycle ${cycle}: the last name is found, the new one typed, a clean exit`,
         async () => {
           const app = await startApp(driverPath, env);
-          const [shown, stored] = await app.evaluate(OPEN_SETTINGS);
-          if (expected !== null) equal([shown, stored], [expected, JSON.stringify(expected)], 'found at start');
-          expected = null;
-          equal(await changeAndQuit(app, name, quit), { code: 0, signal: null }, 'how the application ended');
-          expected = name;
-          survived += 1;
+          try {
+            const [found, stored] = await app.evaluate(OPEN_SETTINGS);
+            if (expected !== null) equal([found, stored], [expected, JSON.stringify(expected)], 'found at start');
+            expected = null;
+            equal(await changeAndQuit(app, name, quit), { code: 0, signal: null }, 'how the application ended');
+            expected = name;
+            survived += 1;
+          } finally {
+            if (app.process.exitCode === null && app.process.signalCode === null) process.kill(-app.process.pid, 'SIGKILL');
+          }
         });
     }
     console.log(`quit by ${way}: ${survived} of ${cycles} cycles ended cleanly`);
@@ -64,7 +86,7 @@ async function main() {
     const [shown] = await app.evaluate(OPEN_SETTINGS);
     equal(shown, expected, 'found at start');
     app.process.kill('SIGTERM');
-    await ended(app);
+    await allEnded(app);
   });
   return summary();
 }
