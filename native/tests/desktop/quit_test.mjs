@@ -4,7 +4,7 @@
 // Settings, types a new one with real key presses, and quits the moment the
 // page shows it: by closing the window, by the Quit item of the menu or its
 // shortcut, or by SIGTERM or SIGINT, which must end the application the way
-// Quit does (status 0, not death by signal).
+// Quit does (status 0, not death by signal), even with the print dialog open.
 //
 //   PEXO_QUIT_CYCLES=3 node quit_test.mjs DRIVER CLOSE_WINDOW
 import { execFileSync } from 'node:child_process';
@@ -30,6 +30,7 @@ const windowShown = (name) => () => {
 };
 // An open menu is a window of its own, named after the program.
 const menuOpen = windowShown(`^${path.basename(driverPath)}$`);
+const printDialogOpen = windowShown('^Print$');
 
 const QUIT_PATHS = {
   'closing the window': (app, window) => execFileSync(closeWindow, [window]),
@@ -42,6 +43,12 @@ const QUIT_PATHS = {
   'Ctrl+Q': () => xdotool('key', 'ctrl+q'),
   SIGTERM: (app) => app.process.kill('SIGTERM'),
   SIGINT: (app) => app.process.kill('SIGINT'),
+  // The dialog is modal: it has to be cancelled before the windows can close.
+  'SIGTERM with the print dialog open': async (app) => {
+    await app.run('setTimeout(() => print(), 0);');
+    await until(printDialogOpen, 'the print dialog');
+    app.process.kill('SIGTERM');
+  },
 };
 
 // Types `name` over the business name and quits once the page shows it.

@@ -22,6 +22,17 @@ gboolean on_quit_signal(gpointer data) {
     return G_SOURCE_CONTINUE;
 }
 
+// A modal dialog that others run (the web view's print dialog) holds the
+// grab, and GTK drops a close request for any other window while it does:
+// answering it Cancel ends its loop, so the windows can close after it.
+void cancel_dialogs() {
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item; item = item->next) {
+        if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+    }
+    g_list_free(toplevels);
+}
+
 }  // namespace
 
 GtkApp::GtkApp(AppSetup setup, AppContext context)
@@ -100,6 +111,7 @@ void GtkApp::menu_event(const std::string& id) {
 }
 
 void GtkApp::quit() {
+    cancel_dialogs();
     for (const auto& window : windows()) (void)window->close();
 }
 
