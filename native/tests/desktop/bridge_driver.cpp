@@ -161,6 +161,7 @@ void attach(host::Window& window) {
     if (!webkit_web_view_is_loading(g_view)) on_load_changed(g_view, WEBKIT_LOAD_FINISHED, nullptr);
     GIOChannel* input = g_io_channel_unix_new(0);
     g_io_add_watch(input, GIOCondition(G_IO_IN | G_IO_HUP), on_input, nullptr);
+    g_io_channel_unref(input);  // the watch keeps its own
 }
 
 host::Builder driver_builder() {

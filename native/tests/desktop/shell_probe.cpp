@@ -153,6 +153,7 @@ void start_reading() {
     std::cout << "ready" << std::endl;
     GIOChannel* input = g_io_channel_unix_new(0);
     g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), on_input, nullptr);
+    g_io_channel_unref(input);  // the watch keeps its own
 }
 
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
