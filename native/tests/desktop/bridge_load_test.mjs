@@ -8,7 +8,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, startDisplay, startDriver, stopChildren, summary } from './driver_session.mjs';
+import { check, equal, finish, startDisplay, startDriver, summary } from './driver_session.mjs';
 
 const [driverPath] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-load-'));
@@ -134,14 +134,11 @@ async function main() {
 }
 
 main()
-  .then((ok) => {
-    stopChildren();
-    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
-    process.exit(ok ? 0 : 1);
-  })
   .catch((error) => {
     console.log(`FAILED: ${error.stack}`);
-    stopChildren();
-    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
-    process.exit(1);
+    return false;
+  })
+  .then(async (ok) => {
+    await finish(work);
+    process.exit(ok ? 0 : 1);
   });

@@ -10,7 +10,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  check, equal, startDisplay, startDriver, stopChildren, summary, until, xdotool,
+  check, equal, finish, startDisplay, startDriver, summary, until, xdotool,
 } from './driver_session.mjs';
 
 const [driverPath, shots] = process.argv.slice(2);
@@ -19,11 +19,6 @@ const home = path.join(work, 'home');
 const downloads = path.join(home, 'Downloads');
 fs.mkdirSync(home);
 fs.mkdirSync(shots, { recursive: true });
-function cleanUp() {
-  stopChildren();
-  fs.rmSync(work, { recursive: true, force: true });
-}
-
 // Records the arguments of every start, one file per start.
 function writeFakeOpenTool() {
   const tool = path.join(work, 'fake-open');
@@ -305,12 +300,11 @@ async function main() {
 }
 
 main()
-  .then((ok) => {
-    cleanUp();
-    process.exit(ok ? 0 : 1);
-  })
   .catch((error) => {
     console.log(`FAILED: ${error.stack}`);
-    cleanUp();
-    process.exit(1);
+    return false;
+  })
+  .then(async (ok) => {
+    await finish(work);
+    process.exit(ok ? 0 : 1);
   });

@@ -3,6 +3,7 @@
 // pass/fail count.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
 import readline from 'node:readline';
 
 // Fails a wait that would otherwise hang the run; no check is about speed.
@@ -10,8 +11,29 @@ export const GUARD_MS = 30000;
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const children = [];
-export function stopChildren() {
+const drivers = [];
+// True once no process of the group is left.
+export function groupGone(pid) {
+  try {
+    process.kill(-pid, 0);
+    return false;
+  } catch {
+    return true;
+  }
+}
+
+// Stops everything the test started and removes `work` once the web views'
+// processes, which may still be writing there, have ended too.
+export async function finish(work) {
   for (const child of children) child.kill();
+  for (const driver of drivers) {
+    try {
+      await until(() => groupGone(driver.pid), "the web view's processes to end");
+    } catch {
+      process.kill(-driver.pid, 'SIGKILL');
+    }
+  }
+  fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
 }
 
 // The server picks a free display number itself and reports it, so tests
@@ -42,10 +64,12 @@ export async function startDisplay() {
 }
 
 // The driver's control channel: requests answered in order, events aside.
-// `spawnOptions` go to the process start (e.g. a process group of its own).
-export function startDriver(driverPath, args, env, spawnOptions = {}) {
-  const driver = spawn(driverPath, args, { ...spawnOptions, env, stdio: ['pipe', 'pipe', 'inherit'] });
+// The driver runs in a process group of its own, which the web view's
+// processes join.
+export function startDriver(driverPath, args, env) {
+  const driver = spawn(driverPath, args, { detached: true, env, stdio: ['pipe', 'pipe', 'inherit'] });
   children.push(driver);
+  drivers.push(driver);
   const exited = new Promise((resolve) => driver.on('exit', (code, signal) => resolve({ code, signal })));
   const waiting = [];
   const events = [];

@@ -10,7 +10,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { sleep, startDisplay, stopChildren } from './driver_session.mjs';
+import { finish, sleep, startDisplay } from './driver_session.mjs';
 import { appEnvironment, ended, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath] = process.argv.slice(2);
@@ -83,7 +83,4 @@ main()
     console.log(`FAILED: ${error.stack}`);
     process.exitCode = 1;
   })
-  .finally(() => {
-    stopChildren();
-    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
-  });
+  .finally(() => finish(work));

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, startDisplay, stopChildren, summary, until, xdotool } from './driver_session.mjs';
+import { check, equal, finish, startDisplay, summary, until, xdotool } from './driver_session.mjs';
 import { allEnded, appEnvironment, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath, closeWindow] = process.argv.slice(2);
@@ -99,14 +99,11 @@ async function main() {
 }
 
 main()
-  .then((ok) => {
-    stopChildren();
-    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
-    process.exit(ok ? 0 : 1);
-  })
   .catch((error) => {
     console.log(`FAILED: ${error.stack}`);
-    stopChildren();
-    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10 });
-    process.exit(1);
+    return false;
+  })
+  .then(async (ok) => {
+    await finish(work);
+    process.exit(ok ? 0 : 1);
   });

@@ -2,7 +2,7 @@
 // shell and host (pexo-bridge-driver) started on a data folder of the
 // test's own, and its Settings page.
 import path from 'node:path';
-import { GUARD_MS, startDriver, until } from './driver_session.mjs';
+import { GUARD_MS, groupGone, startDriver, until } from './driver_session.mjs';
 
 // Everything the web view keeps goes under `work`.
 export function appEnvironment(work, display) {
@@ -16,10 +16,9 @@ export function appEnvironment(work, display) {
   };
 }
 
-// Started in a process group of its own, which the web view's processes
-// join, and its page loaded; fails at once if it ends before that.
+// Started and its page loaded; fails at once if it ends before that.
 export async function startApp(driverPath, env) {
-  const app = startDriver(driverPath, ['/bin/true'], env, { detached: true });
+  const app = startDriver(driverPath, ['/bin/true'], env);
   const died = app.exited.then((how) => {
     throw new Error(`the application ended before its page loaded: ${JSON.stringify(how)}`);
   });
@@ -36,15 +35,7 @@ export function ended(app) {
 // How the application ended, once the web view's processes have ended too.
 export async function allEnded(app) {
   const how = await ended(app);
-  const groupGone = () => {
-    try {
-      process.kill(-app.process.pid, 0);
-      return false;
-    } catch {
-      return true;
-    }
-  };
-  await until(groupGone, "the web view's processes to end");
+  await until(() => groupGone(app.process.pid), "the web view's processes to end");
   return how;
 }
 
