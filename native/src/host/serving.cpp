@@ -1,5 +1,6 @@
 #include "host/serving.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -15,6 +16,7 @@ int hex_value(char c) {
 
 // Escapes that are not two hex digits stay as they are.
 std::string percent_decode(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -60,8 +62,10 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
     return length;
 }
 
-// Every byte that does not start a valid sequence becomes U+FFFD.
-std::string replace_invalid_utf8(std::string_view s) {
+// Every byte that does not start a valid sequence becomes U+FFFD. Plain
+// ASCII, what nearly every request is, comes back as it is.
+std::string replace_invalid_utf8(std::string s) {
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return s;
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
@@ -70,7 +74,7 @@ std::string replace_invalid_utf8(std::string_view s) {
             out += "\xEF\xBF\xBD";
             ++i;
         } else {
-            out.append(s.substr(i, length));
+            out.append(s, i, length);
             i += length;
         }
     }
@@ -113,20 +117,22 @@ std::string content_type_for(std::string_view path) {
 AssetResponse serve_asset(const AssetProvider& assets, std::string_view request_path) {
     AssetResponse response;
     response.path = normalize_request_path(request_path);
-    const std::array<std::pair<std::string, ServedFrom>, 4> candidates{{
-        {response.path, ServedFrom::Exact},
-        {response.path + ".html", ServedFrom::HtmlSuffix},
-        {response.path + "/index.html", ServedFrom::IndexSuffix},
-        {"/index.html", ServedFrom::RootIndex},
-    }};
-    for (const auto& [candidate, from] : candidates) {
-        if (auto body = assets.get(candidate)) {
-            response.status = 200;
-            response.content_type = content_type_for(candidate);
-            response.body = std::move(*body);
-            response.from = from;
-            return response;
-        }
+    const auto answer_from = [&](std::string_view candidate, ServedFrom from) {
+        auto body = assets.get(candidate);
+        if (!body) return false;
+        response.status = 200;
+        response.content_type = content_type_for(candidate);
+        response.body = std::move(*body);
+        response.from = from;
+        return true;
+    };
+    // Each fallback is made only when the lookup before it missed: nearly
+    // every request is an exact hit.
+    if (answer_from(response.path, ServedFrom::Exact) ||
+        answer_from(response.path + ".html", ServedFrom::HtmlSuffix) ||
+        answer_from(response.path + "/index.html", ServedFrom::IndexSuffix) ||
+        answer_from("/index.html", ServedFrom::RootIndex)) {
+        return response;
     }
     response.status = 500;
     response.content_type = "text/plain";
