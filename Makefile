@@ -6,12 +6,15 @@
 # make soak: the quit test with 20 cycles per way of quitting, then a measurement of how
 #   long after a change a SIGKILL still loses it.
 # make dev: the page from the Vite development server in a development build.
+# make bench: a release build of its own and the benchmarks' table (docs/performance.md).
 BUILD ?= build
 DEV_BUILD ?= build-dev
 SAN_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
 JOBS ?= 2
 
-.PHONY: deps build sanitized run test fuzz soak dev clean
+.PHONY: deps build sanitized run test fuzz soak dev bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -47,5 +50,10 @@ dev: deps
 	cmake --build $(DEV_BUILD) -j$(JOBS) --target pexo-hostcraft
 	bash scripts/dev.sh ./$(DEV_BUILD)/pexo-hostcraft
 
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPEXO_TESTS=OFF -DPEXO_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j$(JOBS) --target pexo-bench
+	node bench/run.mjs $(BENCH_BUILD) $(BENCH_ARGS)
+
 clean:
-	rm -rf $(BUILD) $(DEV_BUILD) $(SAN_BUILD) dist
+	rm -rf $(BUILD) $(DEV_BUILD) $(SAN_BUILD) $(BENCH_BUILD) dist

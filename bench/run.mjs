@@ -1,0 +1,157 @@
+// make bench: every benchmark against its reference, printed as one table.
+//
+//   node bench/run.mjs BUILD_DIR [--runs N] [--lever]
+//
+// Start-up and memory: the application and the floor program started in
+// turn (A B A B ...) on one private X server, N times each (default 11);
+// --lever adds both again with compositing off. The bridge: alternating
+// rounds of 1,000 calls. Nothing here is a test: figures above their target
+// are marked, and the run still succeeds.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { bridgeRounds, nativeCases, pageWeight, startOnce, startXvfb } from './measure.mjs';
+import { format, median, render, row } from './table.mjs';
+
+const args = process.argv.slice(2);
+const build = path.resolve(args[0] ?? 'build-bench');
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at < 0 ? fallback : Number(args[at + 1]);
+};
+const runs = option('--runs', 11);
+const lever = args.includes('--lever');
+const program = (name) => path.join(build, name);
+const bench = (name) => program(path.join('bench', name));
+
+// Memory is read this long after the first drawn frame: the page goes on
+// drawing (tiles below the fold, the icon) for a few seconds, and the figure
+// that counts is what the application holds once that is done.
+const SETTLE_MS = 4000;
+const BRIDGE_ROUNDS = 11;
+const BRIDGE_CALLS = 1000;
+const NATIVE_REPETITIONS = 11;
+
+// Figures the page is held against: [raw, stored] bytes.
+const GIVEN = {
+  script: [280052, 80292],
+  stylesheet: [34612, 8457],
+  all: [809385, 583245],
+};
+
+function pageRows(entries) {
+  const find = (suffix) => entries.find((e) => e.path.endsWith(suffix));
+  const script = find('.js');
+  const css = find('.css');
+  const raw = entries.reduce((sum, e) => sum + e.raw, 0);
+  const stored = entries.reduce((sum, e) => sum + e.stored, 0);
+  const bytes = (value, given, target) => row('', format.bytes(value), format.bytes(given), value / given, target);
+  const named = (figure, r) => ({ ...r, figure });
+  return [
+    ...entries.map((e) => row(`page: ${e.path} raw / stored`, `${format.bytes(e.raw)} / ${format.bytes(e.stored)}`, '', null)),
+    named('page: script raw', bytes(script.raw, GIVEN.script[0], 0.4)),
+    named('page: script stored', bytes(script.stored, GIVEN.script[1], 0.4)),
+    named('page: stylesheet raw', bytes(css.raw, GIVEN.stylesheet[0], null)),
+    named('page: stylesheet stored', bytes(css.stored, GIVEN.stylesheet[1], null)),
+    named('page: all files raw', bytes(raw, GIVEN.all[0], null)),
+    named('page: whole stored table', bytes(stored, GIVEN.all[1], 0.5)),
+  ];
+}
+
+function nativeRows(entries, cases) {
+  const rows = [];
+  for (const { path: asset } of entries) {
+    const bare = cases[`bare_decode${asset}`];
+    for (const kind of ['get', 'serve']) {
+      const time = cases[`${kind}${asset}`];
+      rows.push(row(`assets: ${kind} ${asset} vs bare decode`, format.us(time), format.us(bare), time / bare, 1.05));
+    }
+  }
+  rows.push(row('start-up work: build_app_context (92 grants)', format.us(cases.build_app_context), '', null));
+  if (cases.build_menu !== undefined) {
+    rows.push(row('start-up work: build_menu', format.us(cases.build_menu), '', null));
+  }
+  return rows;
+}
+
+// Starts every variant in turn, `runs` rounds; returns the samples by name.
+async function startUps(variants, env) {
+  const samples = Object.fromEntries(variants.map((v) => [v.name, []]));
+  for (const v of variants) await startOnce(bench('pexo-bench-first-paint'), SETTLE_MS, v.program, { ...env, ...v.env });
+  for (let i = 0; i < runs; i += 1) {
+    for (const v of variants) {
+      samples[v.name].push(await startOnce(bench('pexo-bench-first-paint'), SETTLE_MS, v.program, { ...env, ...v.env }));
+    }
+  }
+  return samples;
+}
+
+function startUpRows(samples, app, floor, label) {
+  const m = (name, key) => median(samples[name].map((s) => s[key]));
+  const rows = [];
+  const paint = [m(app, 'paintMs'), m(floor, 'paintMs')];
+  const cpu = [m(app, 'cpuMs'), m(floor, 'cpuMs')];
+  const rss = [m(app, 'rssKb'), m(floor, 'rssKb')];
+  const pss = [m(app, 'pssKb'), m(floor, 'pssKb')];
+  rows.push(row(`start-up to first paint${label} vs floor`, format.ms(paint[0]), format.ms(paint[1]), paint[0] / paint[1], 1.15));
+  rows.push(row(`start-up: CPU time of the tree to first paint${label} vs floor`, format.ms(cpu[0]), format.ms(cpu[1]), cpu[0] / cpu[1]));
+  rows.push(row(`memory: process tree RSS${label} vs floor`, format.mb(rss[0]), format.mb(rss[1]), rss[0] / rss[1], 1.15));
+  rows.push(row(`memory: process tree PSS${label} vs floor`, format.mb(pss[0]), format.mb(pss[1]), pss[0] / pss[1]));
+  return rows;
+}
+
+function machine() {
+  const cpus = os.cpus();
+  return [
+    `${cpus[0]?.model ?? 'unknown CPU'}, ${cpus.length} cores, ${(os.totalmem() / 2 ** 30).toFixed(0)} GiB`,
+    `${os.type()} ${os.release()}; load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`,
+  ].join('\n');
+}
+
+async function main() {
+  const before = machine();
+  const entries = await pageWeight(bench('pexo-bench-page-weight'));
+  const rows = pageRows(entries);
+  rows.push(...nativeRows(entries, await nativeCases(bench('pexo-bench-native'), NATIVE_REPETITIONS)));
+
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
+  const x = await startXvfb();
+  try {
+    // Everything the web views keep goes to folders of this run.
+    const env = { ...process.env, DISPLAY: x.display, HOME: path.join(work, 'home') };
+    for (const dir of ['data', 'cache', 'config']) env[`XDG_${dir.toUpperCase()}_HOME`] = path.join(work, dir);
+    delete env.WAYLAND_DISPLAY;
+    fs.mkdirSync(env.HOME);
+
+    const off = { WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
+    const variants = [
+      { name: 'app', program: program('pexo-hostcraft'), env: {} },
+      { name: 'floor', program: bench('pexo-bench-floor'), env: {} },
+      ...(lever
+        ? [
+            { name: 'app-off', program: program('pexo-hostcraft'), env: off },
+            { name: 'floor-off', program: bench('pexo-bench-floor'), env: off },
+          ]
+        : []),
+    ];
+    const samples = await startUps(variants, env);
+    rows.push(...startUpRows(samples, 'app', 'floor', ''));
+    if (lever) rows.push(...startUpRows(samples, 'app-off', 'floor-off', ', compositing off'));
+
+    const bridge = await bridgeRounds(bench('pexo-bench-bridge'), BRIDGE_ROUNDS, BRIDGE_CALLS, env);
+    const [call, bare] = [median(bridge.bridge), median(bridge.bare)];
+    rows.push(row('bridge: close_panel round trip vs bare script message', format.callMs(call), format.callMs(bare), call / bare, 1.5));
+  } finally {
+    x.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+
+  console.log(render(rows));
+  console.log(`\nstart-up: median of ${runs} interleaved runs each; bridge: median of ${BRIDGE_ROUNDS} rounds of ${BRIDGE_CALLS} calls`);
+  console.log(`machine before: ${before}\nmachine after:  ${machine().split('\n')[1]}`);
+}
+
+main().catch((error) => {
+  console.error(error.stack ?? String(error));
+  process.exit(1);
+});
