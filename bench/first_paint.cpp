@@ -11,8 +11,9 @@
 // program (SIGTERM, SIGKILL for what is left after 10 s) and waits for every
 // process of the tree, so one run leaves nothing behind for the next.
 //
-// "Drawn" means the window holds more than 8 colours: before its page draws,
-// a window shows one plain background.
+// "Drawn" means the lower half of the window holds more than 8 colours: before
+// its page draws, a web view shows one plain background, and the lower half
+// leaves out what the toolkit draws at once above the page (a menu bar).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,13 +52,16 @@ constexpr auto kExitGrace = std::chrono::seconds(10);
     std::exit(1);
 }
 
-// More than kDrawnColours distinct colours anywhere in the window. Reads the
-// pixels directly when they are 32-bit words, the usual case, as the check
-// runs while the measured program draws and competes with it for the CPU.
+// More than kDrawnColours distinct colours in the lower half of the window.
+// Reads the pixels directly when they are 32-bit words, the usual case, as
+// the check runs while the measured program draws and competes with it for
+// the CPU.
 bool looks_drawn(Display* display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    const int top = attributes.height / 2;
+    XImage* image =
+        XGetImage(display, window, 0, top, attributes.width, attributes.height - top, AllPlanes, ZPixmap);
     if (!image) return false;
     std::array<std::uint32_t, kDrawnColours + 1> seen{};
     int count = 0;

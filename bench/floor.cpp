@@ -1,7 +1,8 @@
 // The floor the application's start-up and memory are measured against: the
 // least GTK 3 + WebKitGTK window that shows a page, one web view loading a
 // tiny document through a URL scheme of its own. Same inner size as the
-// application's main window, so both draw the same number of pixels.
+// application's main window, so both draw the same number of pixels. Its text
+// stands in the lower half of the window, where the start-up watcher looks.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr char kPage[] =
     "<!doctype html><meta charset=\"utf-8\"><title>Floor</title>"
-    "<p style=\"font: 32px sans-serif\">The least window that shows a page.</p>";
+    "<p style=\"font: 32px sans-serif; margin-top: 70vh\">The least window that shows a page.</p>";
 
 void answer(WebKitURISchemeRequest* request, gpointer) {
     GInputStream* stream = g_memory_input_stream_new_from_data(kPage, sizeof kPage - 1, nullptr);
