@@ -12,11 +12,9 @@
 #include <iostream>
 #include <string>
 
-#include "context/app_context.h"
-#include "generated/app_config.h"
+#include "app_start.h"
 #include "host/builder.h"
 #include "host/gtk/gtk_window.h"
-#include "shell/run.h"
 
 namespace {
 
@@ -112,11 +110,5 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pexo-bench-bridge ROUNDS CALLS\n";
         return 2;
     }
-    constexpr shell::Product kProduct{generated::kProductName, "HC", "Hostcraft", generated::kIdentifier};
-    shell::run(kProduct, shell::Opts{},
-               shell::Startup{
-                   .builder = bench_builder,
-                   .assets = context::AssetTable::embedded,
-                   .context_main = context::context_thread_main,
-               });
+    run_app(bench_builder);
 }

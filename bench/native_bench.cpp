@@ -1,7 +1,7 @@
 // Google Benchmark cases for the native work on the start-up and serving
 // paths: get of every embedded entry, the full request path (resolve, get,
 // response) against a bare brotli decode of the same stream, and building
-// the application context.
+// the application context and the menu.
 
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
@@ -9,10 +9,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app_start.h"
 #include "context/app_context.h"
 #include "context/asset_table.h"
+#include "host/app.h"
 #include "host/serving.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -65,6 +70,37 @@ void build_app_context(benchmark::State& state) {
     }
 }
 
+// All build_menu asks of the application is its menu factory, the one every
+// backend shares; it has no windows.
+class MenuOnlyApp final : public host::App {
+public:
+    std::shared_ptr<host::Window> get_window(std::string_view) override { return nullptr; }
+    std::vector<std::shared_ptr<host::Window>> windows() override { return {}; }
+    host::Result<std::shared_ptr<host::Window>> build_window(const host::WindowDef&) override {
+        return host::not_supported("build_window");
+    }
+    host::Result<void> emit_to(std::string_view, std::string_view, std::string_view) override { return {}; }
+    host::ManagedStates& states() override { return states_; }
+    host::MenuFactory& menus() override { return menus_; }
+
+private:
+    host::ManagedStates states_;
+    host::ModelMenuFactory menus_;
+};
+
+// The application's own product and options (no panels, no spanning).
+void build_menu(benchmark::State& state) {
+    MenuOnlyApp app;
+    for (auto _ : state) {
+        auto menu = shell::build_menu(app, kAppProduct, shell::Opts{});
+        if (!menu) {
+            state.SkipWithError(menu.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(&menu.value());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +111,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("serve" + path).c_str(), serve, asset);
     }
     benchmark::RegisterBenchmark("build_app_context", build_app_context);
+    benchmark::RegisterBenchmark("build_menu", build_menu);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
