@@ -266,6 +266,11 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     record->view = app.bridge().create_view(def.label, app.web_context(def.incognito));
     WebKitSettings* settings = webkit_web_view_get_settings(record->view);
     webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
+    // The pages are documents (no canvas, video or animation loop): drawing
+    // them without GL layers starts them in about half the time and keeps
+    // some 200 MB less resident where GL is software, as on a machine with no
+    // GPU, at the cost of a backdrop blur and of GPU-smooth scrolling.
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(record->view));
     if (def.background_color) apply_background(window, record->view, *def.background_color);
     GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
