@@ -3,9 +3,15 @@
 // tiny document through a URL scheme of its own. Same inner size as the
 // application's main window, so both draw the same number of pixels. Its text
 // stands in the lower half of the window, where the start-up watcher looks.
+//
+//   pexo-bench-floor [--no-compositing]
+//
+// --no-compositing draws the page without GL layers, as the application does.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
+
+#include <cstring>
 
 namespace {
 
@@ -30,6 +36,10 @@ int main(int argc, char** argv) {
     gtk_window_set_default_size(GTK_WINDOW(window), 1450, 900);
     g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     GtkWidget* view = webkit_web_view_new_with_context(context);
+    if (argc > 1 && std::strcmp(argv[1], "--no-compositing") == 0) {
+        webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)),
+                                                         WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
     gtk_container_add(GTK_CONTAINER(window), view);
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor://page/");
     gtk_widget_show_all(window);

@@ -38,10 +38,10 @@ export async function nativeCases(program, repetitions) {
   return cases;
 }
 
-// One start of PROGRAM measured by the first-paint watcher:
-// { paintMs, cpuMs, rssKb, pssKb, processes }.
-export async function startOnce(watcher, settleMs, program, env) {
-  const { stdout } = await run(watcher, [String(settleMs), program], { env, maxBuffer: BIG, timeout: 120000 });
+// One start of COMMAND ([program, ...arguments]) measured by the first-paint
+// watcher: { paintMs, cpuMs, rssKb, pssKb, processes }.
+export async function startOnce(watcher, settleMs, command, env) {
+  const { stdout } = await run(watcher, [String(settleMs), ...command], { env, maxBuffer: BIG, timeout: 120000 });
   const value = (key) => Number(new RegExp(`^${key} (\\S+)$`, 'm').exec(stdout)[1]);
   return {
     paintMs: value('first_paint_ms'),

@@ -1,12 +1,13 @@
 // make bench: every benchmark against its reference, printed as one table.
 //
-//   node bench/run.mjs BUILD_DIR [--runs N] [--lever]
+//   node bench/run.mjs BUILD_DIR [--runs N]
 //
-// Start-up and memory: the application and the floor program started in
-// turn (A B A B ...) on one private X server, N times each (default 11);
-// --lever adds both again with compositing off. The bridge: alternating
-// rounds of 1,000 calls. Nothing here is a test: figures above their target
-// are marked, and the run still succeeds.
+// Start-up and memory: the application, the floor program as it is, the floor
+// drawing without GL layers as the application does, and the application
+// drawing with them, started in turn (A B C D A B C D ...) on one private X
+// server, N times each (default 11). The bridge: alternating rounds of 1,000
+// calls. Nothing here is a test: figures above their target are marked, and
+// the run still succeeds.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -20,7 +21,6 @@ const option = (name, fallback) => {
   return at < 0 ? fallback : Number(args[at + 1]);
 };
 const runs = option('--runs', 11);
-const lever = args.includes('--lever');
 const program = (name) => path.join(build, name);
 const bench = (name) => program(path.join('bench', name));
 
@@ -74,30 +74,33 @@ function nativeRows(entries, cases) {
   return rows;
 }
 
-// Starts every variant in turn, `runs` rounds; returns the samples by name.
+// Starts every variant in turn, `runs` rounds after one discarded round;
+// returns the samples by name.
 async function startUps(variants, env) {
+  const watcher = bench('pexo-bench-first-paint');
   const samples = Object.fromEntries(variants.map((v) => [v.name, []]));
-  for (const v of variants) await startOnce(bench('pexo-bench-first-paint'), SETTLE_MS, v.program, { ...env, ...v.env });
-  for (let i = 0; i < runs; i += 1) {
+  for (let i = -1; i < runs; i += 1) {
     for (const v of variants) {
-      samples[v.name].push(await startOnce(bench('pexo-bench-first-paint'), SETTLE_MS, v.program, { ...env, ...v.env }));
+      const sample = await startOnce(watcher, SETTLE_MS, v.command, env);
+      if (i >= 0) samples[v.name].push(sample);
     }
   }
   return samples;
 }
 
-function startUpRows(samples, app, floor, label) {
+function startUpRows(samples, app, floor, label, target) {
   const m = (name, key) => median(samples[name].map((s) => s[key]));
-  const rows = [];
-  const paint = [m(app, 'paintMs'), m(floor, 'paintMs')];
-  const cpu = [m(app, 'cpuMs'), m(floor, 'cpuMs')];
-  const rss = [m(app, 'rssKb'), m(floor, 'rssKb')];
-  const pss = [m(app, 'pssKb'), m(floor, 'pssKb')];
-  rows.push(row(`start-up to first paint${label} vs floor`, format.ms(paint[0]), format.ms(paint[1]), paint[0] / paint[1], 1.15));
-  rows.push(row(`start-up: CPU time of the tree to first paint${label} vs floor`, format.ms(cpu[0]), format.ms(cpu[1]), cpu[0] / cpu[1]));
-  rows.push(row(`memory: process tree RSS${label} vs floor`, format.mb(rss[0]), format.mb(rss[1]), rss[0] / rss[1], 1.15));
-  rows.push(row(`memory: process tree PSS${label} vs floor`, format.mb(pss[0]), format.mb(pss[1]), pss[0] / pss[1]));
-  return rows;
+  const pair = (key) => [m(app, key), m(floor, key)];
+  const figures = [
+    ['start-up to first paint', 'paintMs', format.ms, target],
+    ['start-up: CPU time of the tree to first paint', 'cpuMs', format.ms, null],
+    ['memory: process tree RSS', 'rssKb', format.mb, target],
+    ['memory: process tree PSS', 'pssKb', format.mb, null],
+  ];
+  return figures.map(([figure, key, show, limit]) => {
+    const [value, reference] = pair(key);
+    return row(`${figure}, ${label}`, show(value), show(reference), value / reference, limit);
+  });
 }
 
 function machine() {
@@ -123,20 +126,16 @@ async function main() {
     delete env.WAYLAND_DISPLAY;
     fs.mkdirSync(env.HOME);
 
-    const off = { WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
     const variants = [
-      { name: 'app', program: program('pexo-hostcraft'), env: {} },
-      { name: 'floor', program: bench('pexo-bench-floor'), env: {} },
-      ...(lever
-        ? [
-            { name: 'app-off', program: program('pexo-hostcraft'), env: off },
-            { name: 'floor-off', program: bench('pexo-bench-floor'), env: off },
-          ]
-        : []),
+      { name: 'app', command: [program('pexo-hostcraft')] },
+      { name: 'floor', command: [bench('pexo-bench-floor')] },
+      { name: 'floor-flat', command: [bench('pexo-bench-floor'), '--no-compositing'] },
+      { name: 'app-composited', command: [bench('pexo-bench-composited-app')] },
     ];
     const samples = await startUps(variants, env);
-    rows.push(...startUpRows(samples, 'app', 'floor', ''));
-    if (lever) rows.push(...startUpRows(samples, 'app-off', 'floor-off', ', compositing off'));
+    rows.push(...startUpRows(samples, 'app', 'floor', 'app vs floor', 1.15));
+    rows.push(...startUpRows(samples, 'app', 'floor-flat', 'app vs floor without GL layers', 1.15));
+    rows.push(...startUpRows(samples, 'app-composited', 'floor', 'app with GL layers vs floor', null));
 
     const bridge = await bridgeRounds(bench('pexo-bench-bridge'), BRIDGE_ROUNDS, BRIDGE_CALLS, env);
     const [call, bare] = [median(bridge.bridge), median(bridge.bare)];
