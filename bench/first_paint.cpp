@@ -4,12 +4,13 @@
 //
 //   pexo-bench-first-paint SETTLE_MS PROGRAM [ARGUMENT...]
 //
-// Prints "first_paint_ms N", "cpu_ms N" (CPU time the tree had used by then,
-// which a busy machine disturbs less than the wall-clock time), "rss_kb N",
-// "pss_kb N" and "processes N", one a line; memory is read SETTLE_MS after
-// the first drawn frame. Then it ends the
-// program (SIGTERM, SIGKILL for what is left after 10 s) and waits for every
-// process of the tree, so one run leaves nothing behind for the next.
+// Prints "mapped_ms N" (its window shown, not yet drawn), "first_paint_ms N",
+// "cpu_ms N" (CPU time the tree had used by then, which a busy machine
+// disturbs less than the wall-clock time), "rss_kb N", "pss_kb N" and
+// "processes N", one a line; memory is read SETTLE_MS after the first drawn
+// frame. Then it ends the program (SIGTERM, SIGKILL for what is left after
+// 10 s) and waits for every process of the tree, so one run leaves nothing
+// behind for the next.
 //
 // "Drawn" means the lower half of the window holds more than 8 colours: before
 // its page draws, a web view shows one plain background, and the lower half
@@ -81,10 +82,16 @@ bool looks_drawn(Display* display, Window window) {
     return count > kDrawnColours;
 }
 
+struct Moments {
+    Clock::time_point mapped;
+    Clock::time_point drawn;
+};
+
 // Waits for the first top-level window to be mapped and then drawn; returns
-// the moment it was seen drawn. Damage that arrives in a burst is checked
-// once.
-Clock::time_point wait_for_drawn_window(Display* display, int damage_event, pid_t child) {
+// the moments it was seen mapped and drawn. Damage that arrives in a burst is
+// checked once.
+Moments wait_for_drawn_window(Display* display, int damage_event, pid_t child) {
+    Moments moments;
     const auto deadline = Clock::now() + kPaintTimeout;
     Window window = None;
     while (Clock::now() < deadline) {
@@ -94,6 +101,7 @@ Clock::time_point wait_for_drawn_window(Display* display, int damage_event, pid_
             XNextEvent(display, &event);
             if (event.type == MapNotify && window == None && !event.xmap.override_redirect) {
                 window = event.xmap.window;
+                moments.mapped = Clock::now();
                 XDamageCreate(display, window, XDamageReportNonEmpty);
                 check = true;  // what was drawn before the damage existed counts too
             } else if (event.type == damage_event + XDamageNotify) {
@@ -101,7 +109,10 @@ Clock::time_point wait_for_drawn_window(Display* display, int damage_event, pid_
                 check = true;
             }
         }
-        if (check && looks_drawn(display, window)) return Clock::now();
+        if (check && looks_drawn(display, window)) {
+            moments.drawn = Clock::now();
+            return moments;
+        }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) die("the program ended before its window was drawn");
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -225,15 +236,18 @@ int main(int argc, char** argv) {
         std::perror("exec");
         _exit(127);
     }
-    const auto drawn = wait_for_drawn_window(display, damage_event, child);
+    const Moments moments = wait_for_drawn_window(display, damage_event, child);
     const double cpu_ms = cpu_ms_of(tree_of(child));
     std::this_thread::sleep_for(std::chrono::milliseconds(settle_ms));
     const std::vector<pid_t> tree = tree_of(child);
     const Memory memory = memory_of(tree);
 
-    const double paint_ms = std::chrono::duration<double, std::milli>(drawn - start).count();
-    std::printf("first_paint_ms %.1f\ncpu_ms %.0f\nrss_kb %ld\npss_kb %ld\nprocesses %zu\n", paint_ms, cpu_ms,
-                memory.rss_kb, memory.pss_kb, tree.size());
+    const auto ms_since_start = [start](Clock::time_point moment) {
+        return std::chrono::duration<double, std::milli>(moment - start).count();
+    };
+    std::printf("mapped_ms %.1f\nfirst_paint_ms %.1f\ncpu_ms %.0f\nrss_kb %ld\npss_kb %ld\nprocesses %zu\n",
+                ms_since_start(moments.mapped), ms_since_start(moments.drawn), cpu_ms, memory.rss_kb, memory.pss_kb,
+                tree.size());
     std::fflush(stdout);
     end_tree(child);
     XCloseDisplay(display);

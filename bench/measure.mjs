@@ -39,11 +39,12 @@ export async function nativeCases(program, repetitions) {
 }
 
 // One start of COMMAND ([program, ...arguments]) measured by the first-paint
-// watcher: { paintMs, cpuMs, rssKb, pssKb, processes }.
+// watcher: { mappedMs, paintMs, cpuMs, rssKb, pssKb, processes }.
 export async function startOnce(watcher, settleMs, command, env) {
   const { stdout } = await run(watcher, [String(settleMs), ...command], { env, maxBuffer: BIG, timeout: 120000 });
   const value = (key) => Number(new RegExp(`^${key} (\\S+)$`, 'm').exec(stdout)[1]);
   return {
+    mappedMs: value('mapped_ms'),
     paintMs: value('first_paint_ms'),
     cpuMs: value('cpu_ms'),
     rssKb: value('rss_kb'),

@@ -92,6 +92,7 @@ function startUpRows(samples, app, floor, label, target) {
   const m = (name, key) => median(samples[name].map((s) => s[key]));
   const pair = (key) => [m(app, key), m(floor, key)];
   const figures = [
+    ['start-up to window mapped', 'mappedMs', format.ms, null],
     ['start-up to first paint', 'paintMs', format.ms, target],
     ['start-up: CPU time of the tree to first paint', 'cpuMs', format.ms, null],
     ['memory: process tree RSS', 'rssKb', format.mb, target],
