@@ -101,9 +101,9 @@ void build_menu(benchmark::State& state) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Registered before main, which the library provides; the asset table is
+// constant data, there before any code runs.
+const bool kRegistered = [] {
     for (const context::EmbeddedAsset& asset : context::embedded_assets()) {
         const std::string path(asset.path);
         benchmark::RegisterBenchmark(("bare_decode" + path).c_str(), bare_decode, asset);
@@ -112,8 +112,9 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("build_app_context", build_app_context);
     benchmark::RegisterBenchmark("build_menu", build_menu);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
