@@ -101,9 +101,9 @@ void build_menu(benchmark::State& state) {
     }
 }
 
-// Registered before main, which the library provides; the asset table is
-// constant data, there before any code runs.
-const bool kRegistered = [] {
+}  // namespace
+
+int main(int argc, char** argv) {
     for (const context::EmbeddedAsset& asset : context::embedded_assets()) {
         const std::string path(asset.path);
         benchmark::RegisterBenchmark(("bare_decode" + path).c_str(), bare_decode, asset);
@@ -112,9 +112,8 @@ const bool kRegistered = [] {
     }
     benchmark::RegisterBenchmark("build_app_context", build_app_context);
     benchmark::RegisterBenchmark("build_menu", build_menu);
-    return true;
-}();
-
-}  // namespace
-
-BENCHMARK_MAIN();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
