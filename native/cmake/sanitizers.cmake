@@ -5,8 +5,11 @@
 option(PEXO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(PEXO_FUZZ "Build the libFuzzer targets (needs clang and PEXO_SANITIZE)" OFF)
 
+# The vptr check is left out: inline libstdc++ code that our objects carry
+# (shared_ptr's release) is also called by the system's C++ libraries on their
+# own objects, and is then checked against type information they never had.
 if(PEXO_SANITIZE)
-  set(PEXO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
+  set(PEXO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
   add_compile_options(${PEXO_SANITIZER_FLAGS} -fno-omit-frame-pointer)
   add_link_options(${PEXO_SANITIZER_FLAGS})
 endif()
