@@ -8,7 +8,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, finish, startDisplay, startDriver, summary } from './driver_session.mjs';
+import { check, equal, runChecks, startDisplay, startDriver, summary } from './driver_session.mjs';
 
 const [driverPath] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-load-'));
@@ -133,12 +133,4 @@ async function main() {
   return summary();
 }
 
-main()
-  .catch((error) => {
-    console.log(`FAILED: ${error.stack}`);
-    return false;
-  })
-  .then(async (ok) => {
-    await finish(work);
-    process.exit(ok ? 0 : 1);
-  });
+runChecks(main, work);

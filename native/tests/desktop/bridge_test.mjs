@@ -10,7 +10,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  check, equal, finish, startDisplay, startDriver, summary, until, xdotool,
+  check, equal, runChecks, startDisplay, startDriver, summary, until, xdotool,
 } from './driver_session.mjs';
 
 const [driverPath, shots] = process.argv.slice(2);
@@ -279,7 +279,9 @@ async function main() {
   });
 
   await check('print() shows the system print dialog', async () => {
-    await app.run('setTimeout(() => print()); true');
+    // The answer may only arrive once the dialog is closed: WebKit holds the
+    // messages that come in behind the page's print request while it runs.
+    const started = app.run('setTimeout(() => print()); true').catch((error) => error.message);
     const dialog = await until(() => {
       try {
         return xdotool('search', '--onlyvisible', '--name', '^Print$');
@@ -291,6 +293,7 @@ async function main() {
     await waitUntilDrawn(printDialog, 'bridge-print-dialog.png');
     xdotool('windowfocus', printDialog);
     xdotool('key', 'Escape');
+    equal(await started, true, 'print started');
     equal(await page("return 'the page runs again';"), 'the page runs again', 'page after the dialog');
   });
 
@@ -299,12 +302,4 @@ async function main() {
   return summary();
 }
 
-main()
-  .catch((error) => {
-    console.log(`FAILED: ${error.stack}`);
-    return false;
-  })
-  .then(async (ok) => {
-    await finish(work);
-    process.exit(ok ? 0 : 1);
-  });
+runChecks(main, work);

@@ -158,3 +158,17 @@ export function summary() {
   console.log(`${passed} passed, ${failed} failed`);
   return failed === 0;
 }
+
+// Runs a test's `main` (true when every check passed), cleans up, and ends
+// the process with its verdict.
+export function runChecks(main, work) {
+  main()
+    .catch((error) => {
+      console.log(`FAILED: ${error.stack}`);
+      return false;
+    })
+    .then(async (ok) => {
+      await finish(work);
+      process.exit(ok ? 0 : 1);
+    });
+}

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, finish, startDisplay, summary, until, xdotool } from './driver_session.mjs';
+import { check, equal, runChecks, startDisplay, summary, until, xdotool } from './driver_session.mjs';
 import { allEnded, appEnvironment, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath, closeWindow] = process.argv.slice(2);
@@ -98,12 +98,4 @@ async function main() {
   return summary();
 }
 
-main()
-  .catch((error) => {
-    console.log(`FAILED: ${error.stack}`);
-    return false;
-  })
-  .then(async (ok) => {
-    await finish(work);
-    process.exit(ok ? 0 : 1);
-  });
+runChecks(main, work);
