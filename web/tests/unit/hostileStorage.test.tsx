@@ -15,6 +15,7 @@ import {
   type StoredName,
   type StoredTexts,
 } from '../hostile/storedTexts.mjs';
+import { recordWrites } from './recordWrites';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -40,17 +41,6 @@ function drawOver(texts: StoredTexts) {
   return writes;
 }
 
-/** The keys written from now on, in order. */
-function recordWrites() {
-  vi.restoreAllMocks();
-  const writes: string[] = [];
-  const setItem = Storage.prototype.setItem;
-  vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
-    writes.push(key);
-    setItem.call(this, key, value);
-  });
-  return writes;
-}
 
 const isText = (value: unknown) => typeof value === 'string';
 

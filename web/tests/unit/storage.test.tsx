@@ -5,6 +5,7 @@ import { SEED_PEOPLE } from '../../src/store/defaults';
 import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
 import { loadStored, saveStored } from '../../src/store/storage';
 import { useWorkspaceStore, type WorkspaceStore } from '../../src/store/useWorkspaceStore';
+import { recordWrites } from './recordWrites';
 import { notice, renderPage, seed, stored } from './workspace';
 
 const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `qm-hostcraft-${name}`);
@@ -150,16 +151,6 @@ describe('the workspace store', () => {
     store = useWorkspaceStore();
     return null;
   }
-
-  const recordWrites = () => {
-    const writes: string[] = [];
-    const setItem = Storage.prototype.setItem;
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
-      writes.push(key);
-      setItem.call(this, key, value);
-    });
-    return writes;
-  };
 
   it('starts with the defaults and writes all five keys after the first drawing, in order', () => {
     const writes = recordWrites();
