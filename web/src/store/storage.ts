@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 
 // The workspace lives in local storage, one JSON value per key.
 
@@ -42,9 +42,11 @@ export function saveStored(name: StoredName, value: unknown): boolean {
  * for use. After the first drawing the value is written back as it was
  * read, so a stored value of an unexpected shape survives until the user
  * changes it; after that each change is written once the page has been
- * redrawn with it. Callers' effects run in call order, so several stored
- * values are written in the order their hooks are called. `onRefused` hears
- * of every write the storage turned down.
+ * redrawn with it, also when the new value is the one already held (an
+ * earlier write may have been refused, or another page may have written
+ * the key since). Callers' effects run in call order, so several stored
+ * values are written in the order their hooks are called. `onRefused`
+ * hears of every write the storage turned down.
  */
 export function useStoredValue<T>(
   name: StoredName,
@@ -56,11 +58,14 @@ export function useStoredValue<T>(
     const raw = loadStored(name, fallback);
     return { raw, value: normalise(raw) };
   });
-  const [value, setValue] = useState<T>(loaded.value);
+  // Each change is a new box, so that a value equal to the held one still
+  // redraws the page and is written.
+  const [held, setHeld] = useState<{ readonly value: T }>(loaded);
   const firstWrite = useRef(true);
   useEffect(() => {
-    if (!saveStored(name, firstWrite.current ? loaded.raw : value)) onRefused();
+    if (!saveStored(name, firstWrite.current ? loaded.raw : held.value)) onRefused();
     firstWrite.current = false;
-  }, [value]);
-  return [value, setValue];
+  }, [held]);
+  const set = useCallback((next: T) => setHeld({ value: next }), []);
+  return [held.value, set];
 }

@@ -170,11 +170,14 @@ test('reset asks first: Cancel changes nothing, OK clears scores and incidents o
     ['{}', '[]', people, '"Harbour Grill"'],
   );
 
-  // An empty workspace is still asked about and still reports.
+  // An empty workspace is still asked about, still reports and still writes
+  // both keys, over what another page may have stored meanwhile.
   await page.locator('.notice button').click();
+  await page.evaluate(() => localStorage.setItem('qm-hostcraft-done', '{"p1:welcome":60}'));
   answerWith(true);
   await reset.click();
   assert.equal(await page.locator('.notice span').innerText(), 'Progress and incidents cleared.');
+  assert.equal(await stored(page, 'done'), '{}');
   assert.deepEqual(questions, Array(3).fill(['confirm', 'Clear saved quiz scores and incidents? This cannot be undone.']));
 
   await page.locator('.navitem', { hasText: 'Overview' }).click();

@@ -75,6 +75,48 @@ describe('a write the storage turns down', () => {
   });
 });
 
+describe('a change that leaves a value as it was', () => {
+  const reset = () => fireEvent.click(screen.getByRole('button', { name: /Reset training activity/ }));
+
+  it('a reset done twice writes the scores and then the incidents both times', () => {
+    const writes = recordWrites();
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ done: { 'p1:welcome': 100 } });
+    renderPage('Settings');
+    writes.splice(0);
+    reset();
+    reset();
+    expect(writes).toEqual(['qm-hostcraft-done', 'qm-hostcraft-cases', 'qm-hostcraft-done', 'qm-hostcraft-cases']);
+    expect(notice()).toBe('Progress and incidents cleared.');
+  });
+
+  it('a second reset stores what the first could not', () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ done: { 'p1:welcome': 100 } });
+    renderPage('Settings');
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem')
+      .mockImplementation(function (this: Storage, key, value) {
+        setItem.call(this, key, value);
+      })
+      .mockImplementationOnce(() => {
+        throw new DOMException('full', 'QuotaExceededError');
+      });
+    reset();
+    expect(stored('done')).toEqual({ 'p1:welcome': 100 });
+    reset();
+    expect(stored('done')).toEqual({});
+  });
+
+  it('a business name typed again as it was is written again', () => {
+    renderPage('Settings');
+    const writes = recordWrites();
+    const field = screen.getByLabelText('Business name');
+    fireEvent.input(field, { target: { value: 'Your Business' } });
+    expect(writes).toEqual(['qm-hostcraft-business']);
+  });
+});
+
 describe('reading values of the wrong shape', () => {
   const robin = { id: 'p1', name: 'Robin', role: 'Server', department: 'Restaurant' };
 
