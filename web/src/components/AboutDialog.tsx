@@ -19,7 +19,8 @@ export function AboutDialog({ bridge, icon, tagline }: AboutDialogProps) {
           <img src={icon} alt="" />
         </div>
         <h2>{PRODUCT_NAME}</h2>
-        <p class="pexo-about-ver">Version {bridge.version}</p>
+        {/* Left out while the host has not told the version yet. */}
+        {bridge.version && <p class="pexo-about-ver">Version {bridge.version}</p>}
         <p class="pexo-about-tag">{tagline}</p>
         <p class="pexo-about-credit">
           Hostcraft by {MAKER_NAME} · <ExternalLink href={MAKER_SITE}>{MAKER_HOST}</ExternalLink>

@@ -37,13 +37,14 @@ export function useHostBridge(): HostBridgeState {
     const onNotice = ({ payload }: HostEvent) => {
       if (typeof payload === 'string') setToast(payload);
     };
-    // A subscription the host refuses leaves its event unheard.
-    listenHost('pexo-menu', onMenu).then(keep, () => undefined);
-    listenHost('pexo-notice', onNotice).then(keep, () => undefined);
     const showVersion = (reply: unknown) => {
       if (!gone) setVersion(typeof reply === 'string' && reply !== '' ? reply : UNKNOWN_VERSION);
     };
+    // Asked first, so that About opened early waits as little as it can.
     invokeHost('app:version').then(showVersion, () => showVersion(null));
+    // A subscription the host refuses leaves its event unheard.
+    listenHost('pexo-menu', onMenu).then(keep, () => undefined);
+    listenHost('pexo-notice', onNotice).then(keep, () => undefined);
     return () => {
       gone = true;
       for (const unlisten of unlistens) void unlisten().catch(() => undefined);

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openInsideApp } from './fakeHost.mjs';
+import { installFakeHost, openInsideApp } from './fakeHost.mjs';
 import { usePage } from './harness.mjs';
 
 const app = usePage();
@@ -22,6 +22,25 @@ test('inside the application the menu opens About with the host version, and Hel
     window.__hostCalls.filter(([cmd]) => cmd === 'event:listen').map(([, args]) => args.event),
   );
   assert.deepEqual(events, ['pexo-menu', 'pexo-notice']);
+});
+
+test('About opened before the host tells the version leaves the version line out until it does', async () => {
+  const page = await app.newPage();
+  await page.addInitScript(installFakeHost);
+  await page.addInitScript(() => {
+    const invoke = window.__pexoHost.invoke;
+    let answer;
+    const held = new Promise((resolve) => (answer = resolve));
+    window.__answerVersion = () => answer();
+    window.__pexoHost.invoke = (cmd, args) => (cmd === 'app:version' ? held.then(() => invoke(cmd, args)) : invoke(cmd, args));
+  });
+  await app.load(page);
+  await page.locator('.avatar').click();
+  const about = page.locator('.pexo-about');
+  await about.getByRole('button', { name: 'OK' }).waitFor();
+  assert.doesNotMatch(await about.innerText(), /Version/);
+  await page.evaluate(() => window.__answerVersion());
+  assert.equal(await about.locator('.pexo-about-ver').innerText(), 'Version 1.0.0');
 });
 
 test('inside the application the maker link goes to the host, not a new tab', async () => {

@@ -47,10 +47,29 @@ describe('menu events', () => {
     expect(dialogs()).toHaveLength(0);
   });
 
-  it('About shows the version the host reports', async () => {
-    const { host } = await renderInHost({ 'app:version': () => Promise.resolve('2.3.4') });
+  it.each([
+    ['the version the host reports', () => Promise.resolve('2.3.4'), 'Version 2.3.4'],
+    ['"unknown" when the host fails', () => Promise.reject('no such command'), 'Version unknown'],
+    ['"unknown" for an answer that is no text', () => Promise.resolve(''), 'Version unknown'],
+  ])('About shows %s', async (_, reply, line) => {
+    const { host } = await renderInHost({ 'app:version': reply });
     act(() => host.emit('pexo-menu', 'about'));
-    expect(document.querySelector('.pexo-about-ver')?.textContent).toBe('Version 2.3.4');
+    expect(document.querySelector('.pexo-about-ver')?.textContent).toBe(line);
+  });
+
+  it('About opened before the version is known leaves the version line out until it is', async () => {
+    let answer: (version: string) => void = () => undefined;
+    const { host } = await renderInHost({ 'app:version': () => new Promise((resolve) => (answer = resolve)) });
+    const asked = host.calls.map(([cmd]) => cmd);
+    expect(asked.indexOf('app:version')).toBeLessThan(asked.indexOf('event:listen'));
+    act(() => host.emit('pexo-menu', 'about'));
+    const about = screen.getByRole('dialog');
+    expect(about.querySelector('.pexo-about-ver')).toBeNull();
+    expect(about.textContent).not.toMatch(/Version/);
+    expect(within(about).getByRole('button', { name: 'OK' })).toBeTruthy();
+    answer('1.0.0');
+    await settle();
+    expect(about.querySelector('.pexo-about-ver')?.textContent).toBe('Version 1.0.0');
   });
 
   it('a refused subscription leaves the page working', async () => {
