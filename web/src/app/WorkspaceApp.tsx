@@ -9,18 +9,20 @@ import type { PageId } from './navigation';
 import { NoticeLine } from './NoticeLine';
 import { PageSwitch } from './PageSwitch';
 import { Sidebar } from './Sidebar';
-import { ABOUT_TAGLINE, HELP_USAGE, STORAGE_REFUSED } from './texts';
+import { ABOUT_TAGLINE, HELP_USAGE } from './texts';
 import { Topbar } from './Topbar';
 import { useAcademyState } from './useAcademyState';
 import { useFrameState } from './useFrameState';
 import { useIncidentForm } from './useIncidentForm';
 import { useLearnerSelection } from './useLearnerSelection';
 import { useMemberForm } from './useMemberForm';
+import { useNotice } from './useNotice';
 
 /** The page's single root view: it owns all state and draws the frame. */
 export function WorkspaceApp() {
   const frame = useFrameState();
-  const store = useWorkspaceStore(() => frame.setNotice(STORAGE_REFUSED));
+  const notice = useNotice();
+  const store = useWorkspaceStore(notice.afterWrites);
   const learner = useLearnerSelection(store.people, store.done);
   const academy = useAcademyState();
   const memberForm = useMemberForm();
@@ -53,7 +55,7 @@ export function WorkspaceApp() {
     academy,
     memberForm,
     incidentForm,
-    notify: frame.setNotice,
+    notify: notice.notify,
     navigateTo,
     openLesson,
     selectLearner,
@@ -75,7 +77,7 @@ export function WorkspaceApp() {
           onAbout={() => bridge.setAboutOpen(true)}
         />
         <div class="content">
-          <NoticeLine notice={frame.notice} onClose={() => frame.setNotice('')} />
+          <NoticeLine notice={notice.notice} onClose={notice.close} />
           <PageSwitch page={frame.currentPage} context={context} />
           <footer>Train better. Serve better.</footer>
         </div>

@@ -5,11 +5,18 @@ import { navTitle } from './navigation';
 export const ABOUT_TAGLINE =
   'Customer-service training for your team — lessons, knowledge checks, a service recovery log, playbook and certificates.';
 
-// Shown when the web view's storage turns a write down (full or disabled):
-// the change then lives only until the application closes.
-export const STORAGE_REFUSED =
-  'This change could not be saved: the storage on this computer is full or unavailable. ' +
-  'Export a workspace backup in Settings to keep your data.';
+// The storage of the web view may turn writes down (full, or disabled); a
+// change is then held in memory only, until the application closes.
+
+/** On the status line when the writes right after the first drawing are turned down. */
+export const STORAGE_REFUSED_AT_START =
+  'The storage on this computer is full or unavailable, so changes in this session will not be kept. ' +
+  'To keep them, export a workspace backup in Settings.';
+
+/** After the action's own message when the storage turned its change down. */
+export const CHANGE_NOT_KEPT =
+  'This change was not kept: the storage on this computer is full or unavailable. ' +
+  'Export a workspace backup in Settings to keep your work.';
 
 export const HELP_USAGE: UsageText = {
   intro:

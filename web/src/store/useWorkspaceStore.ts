@@ -1,3 +1,4 @@
+import { useEffect, useRef } from 'preact/hooks';
 import { DEFAULT_BUSINESS, DEFAULT_INDUSTRY, NO_CASES, NO_SCORES, SEED_PEOPLE } from './defaults';
 import { readCases, readPeople, readScores, readText } from './normalise';
 import type { BestScores, Person, ServiceCase } from './records';
@@ -17,10 +18,23 @@ export interface WorkspaceStore {
   readonly setIndustry: (next: string) => void;
 }
 
+/** What became of the writes made after one drawing of the page. */
+export interface WriteReport {
+  /** These were the writes right after the first drawing. */
+  readonly first: boolean;
+  /** The storage turned one of them down. */
+  readonly refused: boolean;
+}
+
 // The hooks are called in this order so that the keys are written in it
-// too: people, done, cases, business, industry. `onRefused` hears of every
-// write the storage turned down.
-export function useWorkspaceStore(onRefused: () => void = () => undefined): WorkspaceStore {
+// too: people, done, cases, business, industry. After every drawing, once
+// its writes (if any) have been made, the `onWritten` given in that drawing
+// hears what became of them.
+export function useWorkspaceStore(onWritten: (report: WriteReport) => void = () => undefined): WorkspaceStore {
+  const refused = useRef(false);
+  const onRefused = () => {
+    refused.current = true;
+  };
   const [people, setPeople] = useStoredValue<readonly Person[]>(
     'people',
     SEED_PEOPLE,
@@ -46,5 +60,12 @@ export function useWorkspaceStore(onRefused: () => void = () => undefined): Work
     (raw) => readText(raw, DEFAULT_INDUSTRY),
     onRefused,
   );
+  // After the five hooks, so that it runs once their writes are made.
+  const first = useRef(true);
+  useEffect(() => {
+    onWritten({ first: first.current, refused: refused.current });
+    first.current = false;
+    refused.current = false;
+  });
   return { people, setPeople, done, setDone, cases, setCases, business, setBusiness, industry, setIndustry };
 }

@@ -152,27 +152,51 @@ const CHOICES = {
 
 const refused = (writes) => writes.filter((write) => write.refused).length;
 
+// What the status line says of a storage that refuses.
+const REFUSED_AT_START =
+  'The storage on this computer is full or unavailable, so changes in this session will not be kept. ' +
+  'To keep them, export a workspace backup in Settings.';
+const NOT_KEPT =
+  'This change was not kept: the storage on this computer is full or unavailable. ' +
+  'Export a workspace backup in Settings to keep your work.';
+const noticeText = async (page) => ((await page.locator('.notice').count()) ? page.locator('.notice span').innerText() : null);
+
+/** Adds a member on the team page; resolves to what the status line then says. */
+async function addMember(walk, name) {
+  await walk.step(`add ${name}`, ['people'], [
+    { go: 'Team & progress' },
+    { type: '#member-name', text: name },
+    { type: '#member-role', text: 'Host' },
+    { press: '.content .primarybutton' },
+  ]);
+  return noticeText(walk.page);
+}
+
 test('a storage that refuses writes: every page works in memory and the stored values stay whole', async (t) => {
-  for (const { what, refuse, arg, readable, took } of [
+  for (const { what, refuse, arg, readable, took, atStart } of [
     {
       what: 'full, filled before the page loads',
       refuse: fillStorage,
       arg: 0,
       readable: true,
-      // A full storage still takes a write that does not make it grow.
+      // A full storage still takes a write that does not make it grow,
+      // such as writing back what was read.
       took: (writes) => refused(writes) > 0 && refused(writes) < writes.length,
+      atStart: null,
     },
     {
       what: 'refusing every setItem',
       refuse: refuseEverySetItem,
       readable: true,
       took: (writes) => writes.length > 0 && refused(writes) === writes.length,
+      atStart: REFUSED_AT_START,
     },
     {
       what: 'denied to the page altogether',
       refuse: denyStorage,
       readable: false,
       took: (writes) => writes.length === 0,
+      atStart: REFUSED_AT_START,
     },
   ]) {
     await t.test(what, async () => {
@@ -187,6 +211,9 @@ test('a storage that refuses writes: every page works in memory and the stored v
           `A snapshot of your customer service program at ${business}.`,
         );
         await walk.step('first drawing', STORED_NAMES, []);
+        assert.equal(await noticeText(walk.page), atStart);
+        assert.equal(await addMember(walk, 'Bo Tran'), `Team member added. ${NOT_KEPT}`);
+        await walk.step('back to the start', [], [{ go: 'Overview' }]);
         await walkEveryPage(walk, CHOICES);
         assert.ok(took(walk.writes), `writes taken: ${walk.writes.map((write) => `${write.key} ${!write.refused}`)}`);
 
@@ -216,10 +243,11 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
         { type: '#incident-action', text: 'called back '.repeat(50) },
         { press: '.content .primarybutton' },
       ]));
+      const told = write.refused ? `Service incident saved locally. ${NOT_KEPT}` : 'Service incident saved locally.';
+      assert.equal(await noticeText(walk.page), told, `log incident ${logged}`);
     }
-    // All are shown, the user is told; the storage holds the log as it was before the last one.
+    // All are shown; the storage holds the log as it was before the last one.
     assert.equal(await walk.count('.case'), logged + 1);
-    assert.match(await walk.page.locator('.notice span').innerText(), /^This change could not be saved/);
     const saved = await storedCases();
     assert.equal(saved.length, logged);
     assert.match(saved[0].description, new RegExp(`^${logged - 2} `));
@@ -227,6 +255,9 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
     for (const name of ['people', 'done', 'business', 'industry']) {
       assert.equal(untouched.workspace[storedKey(name)], WORKSPACE[storedKey(name)], name);
     }
+    // A small change still fits, and is told as kept.
+    assert.equal(await addMember(walk, 'Bo Tran'), 'Team member added.');
+    assert.equal(walk.writes.at(-1).refused, false);
 
     // Changes that fit are still saved, the shrinking log among them.
     await walk.step('shorter business name', ['business'], [{ go: 'Settings' }, { type: '#settings-business', text: 'Grill' }]);
@@ -244,7 +275,7 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
     await walk.step('cases again', [], [{ go: 'Service recovery log' }]);
     assert.equal(await walk.count('.case'), logged);
     await walk.step('team again', [], [{ go: 'Team & progress' }]);
-    assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby']);
+    assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby', 'Bo Tran']);
   } finally {
     await context.close();
   }

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { STORAGE_REFUSED } from '../../src/app/texts';
+import { CHANGE_NOT_KEPT, STORAGE_REFUSED_AT_START } from '../../src/app/texts';
 import { SEED_PEOPLE } from '../../src/store/defaults';
 import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
 import { loadStored, saveStored } from '../../src/store/storage';
@@ -48,30 +48,61 @@ describe('saveStored', () => {
   });
 });
 
-describe('a write the storage turns down', () => {
-  const refuse = (key: string) => {
+describe('a storage that turns writes down', () => {
+  const refuseWrites = (refuses: (key: string, value: string) => boolean) => {
     const setItem = Storage.prototype.setItem;
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, name, value) {
-      if (name === key) throw new DOMException('full', 'QuotaExceededError');
-      setItem.call(this, name, value);
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+      if (refuses(key, value)) throw new DOMException('full', 'QuotaExceededError');
+      setItem.call(this, key, value);
     });
   };
-
-  it('is told on the status line, in place of the action\'s own message', () => {
-    renderPage('Team & progress');
-    expect(notice()).toBeNull();
-    refuse('qm-hostcraft-people');
-    fireEvent.input(screen.getByLabelText('Full name'), { target: { value: 'Ann Lee' } });
+  const denyStorage = () =>
+    vi.spyOn(window, 'localStorage', 'get').mockImplementation(() => {
+      throw new DOMException('denied', 'SecurityError');
+    });
+  const addMember = (name: string) => {
+    fireEvent.input(screen.getByLabelText('Full name'), { target: { value: name } });
     fireEvent.input(screen.getByLabelText('Job title'), { target: { value: 'Host' } });
     fireEvent.click(screen.getByRole('button', { name: /Add team member/ }));
-    expect(notice()).toBe(STORAGE_REFUSED);
+  };
+
+  it.each([
+    ['every write', () => refuseWrites(() => true), `Team member added. ${CHANGE_NOT_KEPT}`],
+    ['access to it', denyStorage, `Team member added. ${CHANGE_NOT_KEPT}`],
+    ['the write of one value', () => refuseWrites((key) => key === 'qm-hostcraft-industry'), 'Team member added.'],
+  ])('refusing %s from the start is told on the first drawing, then each change as it fares', (_, refuse, added) => {
+    refuse();
+    renderPage('Team & progress');
+    expect(notice()).toBe(STORAGE_REFUSED_AT_START);
+    addMember('Ann Lee');
+    expect(notice()).toBe(added);
     expect(screen.getByText('Ann Lee')).toBeTruthy();
   });
 
-  it('is told from the first drawing when a value cannot be written back', () => {
-    refuse('qm-hostcraft-industry');
-    renderPage('Settings');
-    expect(notice()).toBe(STORAGE_REFUSED);
+  it('filling up mid-session: a refused change is told beside its message, a later kept one alone', () => {
+    renderPage('Team & progress');
+    expect(notice()).toBeNull();
+    // Full: only a write that makes nothing longer is taken.
+    refuseWrites((key, value) => value.length > (localStorage.getItem(key)?.length ?? 0));
+    addMember('Ann Lee');
+    expect(notice()).toBe(`Team member added. ${CHANGE_NOT_KEPT}`);
+    expect(stored('people')).toEqual(SEED_PEOPLE);
+
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    fireEvent.click(screen.getByRole('button', { name: 'Settings' }));
+    fireEvent.click(screen.getByRole('button', { name: /Reset training activity/ }));
+    expect(notice()).toBe('Progress and incidents cleared.');
+  });
+
+  it('a refused change without a message of its own is told alone, not beside an earlier message', () => {
+    seed({ cases: [{ id: 'c1', category: 'Delay', description: 'Late', action: 'Call', status: 'Open', created: '6/14/2025' }] });
+    renderPage('Service recovery log');
+    refuseWrites((key) => key === 'qm-hostcraft-cases');
+    fireEvent.click(screen.getByRole('button', { name: /Log incident/ }));
+    expect(notice()).toBe('Describe the concern and follow-up action.');
+    fireEvent.click(screen.getByRole('button', { name: 'Mark resolved' }));
+    expect(notice()).toBe(CHANGE_NOT_KEPT);
+    expect(stored('cases')[0].status).toBe('Open');
   });
 });
 
