@@ -60,7 +60,7 @@ export function useStoredValue<T>(
   });
   // Each change is a new box, so that a value equal to the held one still
   // redraws the page and is written.
-  const [held, setHeld] = useState<{ readonly value: T }>(loaded);
+  const [held, setHeld] = useState<{ readonly value: T }>(() => ({ value: loaded.value }));
   const firstWrite = useRef(true);
   useEffect(() => {
     if (!saveStored(name, firstWrite.current ? loaded.raw : held.value)) onRefused();
