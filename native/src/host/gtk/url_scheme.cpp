@@ -19,6 +19,13 @@ bool for_our_host(WebKitURISchemeRequest* request) {
     return ours;
 }
 
+// WebKit's MIME type alone reaches no script: fetch() reads the header.
+void set_content_type_header(WebKitURISchemeResponse* reply, const std::string& content_type) {
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+    webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes the headers
+}
+
 void answer(WebKitURISchemeRequest* request, gpointer data) {
     if (!for_our_host(request)) {
         GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of this application");
@@ -44,6 +51,7 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
     webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status),
                                           reason_for(response.status));
     webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+    set_content_type_header(reply, response.content_type);
     webkit_uri_scheme_request_finish_with_response(request, reply);
     g_object_unref(reply);
     g_object_unref(stream);
