@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/address_host.h"
 #include "host/serving.h"
 
 namespace host::gtk {
@@ -11,12 +12,10 @@ namespace {
 const char* reason_for(int status) { return status == 200 ? "OK" : "Internal Server Error"; }
 
 // Only pexo://app/ is the application's: any other host of the scheme would
-// be an origin of its own, so it is served nothing.
+// be an origin of its own, so it is served nothing. Whatever follows our
+// host, even an escape that does not decode, is the serving steps' to answer.
 bool for_our_host(WebKitURISchemeRequest* request) {
-    GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_NONE, nullptr);
-    const bool ours = uri && g_strcmp0(g_uri_get_host(uri), kAppHost) == 0;
-    if (uri) g_uri_unref(uri);
-    return ours;
+    return address_host(webkit_uri_scheme_request_get_uri(request)) == kAppHost;
 }
 
 // WebKit's MIME type alone reaches no script: fetch() reads the header.
