@@ -9,8 +9,10 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, runChecks, startDisplay, summary, until } from './driver_session.mjs';
-import { appEnvironment, startApp } from './workspace_app.mjs';
+import {
+  appEnvironment, check, equal, runChecks, startDisplay, summary, until,
+} from './driver_session.mjs';
+import { startApp } from './workspace_app.mjs';
 
 const [driverPath] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-addresses-'));

@@ -10,14 +10,12 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  check, equal, runChecks, startDisplay, startDriver, summary, until, xdotool,
+  appEnvironment, check, equal, runChecks, startDisplay, startDriver, summary, until, xdotool,
 } from './driver_session.mjs';
 
 const [driverPath, shots] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-'));
-const home = path.join(work, 'home');
-const downloads = path.join(home, 'Downloads');
-fs.mkdirSync(home);
+const downloads = path.join(work, 'home', 'Downloads');
 fs.mkdirSync(shots, { recursive: true });
 // Records the arguments of every start, one file per start.
 function writeFakeOpenTool() {
@@ -75,15 +73,8 @@ const FRAME_CALLS = `
 `;
 
 async function main() {
-  const display = await startDisplay();
-  process.env.DISPLAY = display;
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: path.join(work, 'data'),
-    XDG_CACHE_HOME: path.join(work, 'cache'),
-    XDG_CONFIG_HOME: path.join(work, 'config'),
-  };
+  process.env.DISPLAY = await startDisplay();
+  const env = appEnvironment(work, process.env.DISPLAY);
   const openTool = writeFakeOpenTool();
   const foreign = await startForeignServer();
   const app = startDriver(driverPath, [openTool.path], env);

@@ -24,14 +24,12 @@ trap cleanup EXIT
 
 start_x "$work/xvfb.log" 1920x1080
 
-# Everything the web view keeps goes to folders of this test.
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME"
+private_home "$work"
 
 start_app() {
     "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    window=$(x_window "$title")
     [ -n "$window" ]
 }
 

@@ -13,19 +13,7 @@ source "$(dirname "$0")/shell_probe.sh"
 probe=$1 shots=$2
 product="PEXO Hostcraft"
 dash=" — "
-work=$(mktemp -d)
-mkdir -p "$shots"
-
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-    stop_x
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME"
+start_session "$shots"
 
 # The host's outer position and inner size of a window: what spreading keeps.
 kept_frame() { ask "geometry $1" | cut -d' ' -f1,2,5,6; }
@@ -33,13 +21,7 @@ kept_frame_is() { [ "$(kept_frame "$1")" = "$2" ]; }
 
 # --- what X shows -----------------------------------------------------------
 
-no_window() {  # no_window TITLE
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]
-}
-
-window_count() {  # window_count TITLE COUNT
-    [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -eq "$2" ]
-}
+no_window() { window_count_is "$1" 0; }  # no_window TITLE
 
 frame() {  # frame WINDOW: "X Y WIDTH HEIGHT" of its content, physical
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -65,6 +47,7 @@ in_state() { states "$1" | grep -q "_NET_WM_STATE_$2"; }
 not_in_state() { ! in_state "$1" "$2"; }
 viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
 unmapped() { xwininfo -id "$1" | grep -q "Map State: IsUnMapped"; }
+destroyed() { ! xwininfo -id "$1" >/dev/null 2>&1; }
 
 # --- without a window manager, scale factor 1 ----------------------------------
 
@@ -88,7 +71,7 @@ xdotool windowmove "$panel" 1500 100
 wait_until frame_is "$panel" "1500 100 340 860"
 check "a second request for an open panel succeeds" answers "panel notes" ok
 check "it brings the panel forward with the focus" wait_until has_focus "$panel"
-check "it opens no second panel" window_count "$notes" 1
+check "it opens no second panel" window_count_is "$notes" 1
 check "it leaves the panel where it was" frame_is "$panel" "1500 100 340 860"
 
 check "looks opens as the Look Library" answers "panel looks" ok
@@ -100,8 +83,8 @@ check "a name the host refuses as a label answers the host's text" \
 check "and opens no window" no_window "two words$dash$product"
 
 check "closing a panel is accepted" answers "close notes" ok
-check "the panel is gone" wait_until no_window "$notes"
-check "the other panel stays" window_count "Look Library$dash$product" 1
+check "the panel is gone" wait_until destroyed "$panel"
+check "the other panel stays" window_count_is "Look Library$dash$product" 1
 
 check "spreading answers with one display" \
     answers span "reply: Window spread across 1 display(s). Choose the command again to return."
@@ -167,12 +150,7 @@ check "the minimised panel is hidden" wait_until unmapped "$panel"
 check "a request for the minimised panel succeeds" answers "panel notes" ok
 check "it restores the panel" wait_until viewable "$panel"
 check "with the focus" wait_until has_focus "$panel"
-check "without opening a second one" window_count "$notes" 1
+check "without opening a second one" window_count_is "$notes" 1
 check "under a window manager the application ends normally" stop_probe
 
-if [ "$failed" -gt 0 ]; then
-    echo "--- probe output"; cat "$work/probe.log" 2>/dev/null
-fi
-echo "screenshots: $shots"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+probe_summary "$shots"
