@@ -18,6 +18,9 @@ start_session "$shots"
 # The host's outer position and inner size of a window: what spreading keeps.
 kept_frame() { ask "geometry $1" | cut -d' ' -f1,2,5,6; }
 kept_frame_is() { [ "$(kept_frame "$1")" = "$2" ]; }
+no_glib_complaints() {  # nothing GLib calls a warning or critical in the probe's log
+    ! grep -E -- '-(WARNING|CRITICAL) \*\*' "$work/probe.log"
+}
 
 # --- what X shows -----------------------------------------------------------
 
@@ -85,6 +88,12 @@ check "and opens no window" no_window "two words$dash$product"
 check "closing a panel is accepted" answers "close notes" ok
 check "the panel is gone" wait_until destroyed "$panel"
 check "the other panel stays" window_count_is "Look Library$dash$product" 1
+check "two close_panel calls in one turn of the loop are accepted" answers "twice close looks" ok
+check "they close that panel" wait_until destroyed "$looks"
+check "it opens again" answers "panel looks" ok
+looks=$(x_window "Look Library$dash$product")
+check "in its place" settles_at "$looks" "0 80 320 860"
+check "nothing GLib warns about is logged" no_glib_complaints
 
 check "spreading answers with one display" \
     answers span "reply: Window spread across 1 display(s). Choose the command again to return."

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/events.h"
 #include "host/gtk/gtk_app.h"
@@ -10,6 +11,31 @@
 
 namespace host::gtk {
 namespace {
+
+gboolean deliver_close(gpointer data) {
+    auto record = static_cast<std::weak_ptr<WindowRecord>*>(data)->lock();
+    if (!record || !record->window) return G_SOURCE_REMOVE;
+    record->pending_close = 0;
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(record->window));
+    if (!gdk) return G_SOURCE_REMOVE;
+    GdkEvent* event = gdk_event_new(GDK_DELETE);
+    event->any.window = GDK_WINDOW(g_object_ref(gdk));
+    event->any.send_event = TRUE;
+    gtk_main_do_event(event);  // as the close button: delete-event, then destroy
+    gdk_event_free(event);
+    return G_SOURCE_REMOVE;
+}
+
+// What gtk_window_close() does, one request at a time: GTK 3 keeps a
+// single pending close per window, and a second call before the first has
+// run leaves the first one's callback behind to work on the freed window.
+// A close asked for while one is pending is the same close.
+void request_close(WindowRecord& record) {
+    if (record.pending_close || !gtk_widget_get_realized(GTK_WIDGET(record.window))) return;
+    record.pending_close = g_idle_add_full(
+        G_PRIORITY_DEFAULT, deliver_close, new std::weak_ptr<WindowRecord>(record.self),
+        [](gpointer data) { delete static_cast<std::weak_ptr<WindowRecord>*>(data); });
+}
 
 class GtkWindowHandle final : public Window {
 public:
@@ -87,7 +113,12 @@ public:
         if (!(s.width >= 1 && s.height >= 1)) return host_error("a window size must be at least 1 x 1");
         return act([&](GtkWindow* w) { gtk_window_resize(w, to_int(s.width), to_int(s.height)); });
     }
-    Result<void> close() override { return act(gtk_window_close); }
+    Result<void> close() override {
+        auto r = live();
+        if (!r) return r.error();
+        request_close(*r.value());
+        return {};
+    }
 
     WindowRecord* record() const {
         auto record = record_.lock();
@@ -171,6 +202,7 @@ void on_scale_changed(GObject* widget, GParamSpec*, gpointer data) {
 void on_destroy(GtkWidget* widget, gpointer data) {
     WindowRecord* record = as_record(data);
     g_signal_handlers_disconnect_by_data(widget, record);  // the record goes away next
+    if (record->pending_close) g_source_remove(std::exchange(record->pending_close, 0));
     record->app->window_destroyed(record->label);
 }
 
@@ -275,8 +307,7 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     if (def.background_color) apply_background(window, record->view, *def.background_color);
     GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     if (menu) {
-        gtk_box_pack_start(GTK_BOX(content), create_menu_bar(*menu, app, window, record->view), FALSE,
-                           FALSE, 0);
+        gtk_box_pack_start(GTK_BOX(content), create_menu_bar(*menu, *record), FALSE, FALSE, 0);
     }
     gtk_box_pack_start(GTK_BOX(content), GTK_WIDGET(record->view), TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window), content);

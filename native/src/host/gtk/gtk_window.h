@@ -25,6 +25,7 @@ struct WindowRecord {
     std::weak_ptr<WindowRecord> self;
     PhysicalPosition last_position;
     PhysicalSize last_size;
+    guint pending_close = 0;  // the idle source of a close request not yet delivered
 };
 
 // Creates and shows the window and its web view, loading def.url, with the
