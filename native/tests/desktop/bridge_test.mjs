@@ -107,6 +107,17 @@ async function main() {
     equal(answers[8], 'error: command window:close not allowed in window "main"', 'refused');
   });
 
+  await check('the inner position and size are the page\'s area, below the menu bar in the window', async () => {
+    const [area, inner, innerSize, outer, outerSize] = await page(`
+      const ask = (cmd) => window.__pexoHost.invoke(cmd, {});
+      return [{ width: innerWidth, height: innerHeight }, await ask('window:inner-position'),
+              await ask('window:inner-size'), await ask('window:outer-position'), await ask('window:outer-size')];`);
+    equal(innerSize, area, 'inner size against the page\'s own');
+    equal(inner.x, outer.x, 'left edges');
+    equal(inner.y + innerSize.height, outer.y + outerSize.height, 'bottom edges');
+    if (!(inner.y > outer.y)) throw new Error(`the page starts at ${inner.y}, the window at ${outer.y}`);
+  });
+
   await check('the page subscribes to pexo-menu and an emitted event reaches it as a string', async () => {
     const id = await page(`
       window.__heard = [];

@@ -37,6 +37,20 @@ void request_close(WindowRecord& record) {
         [](gpointer data) { delete static_cast<std::weak_ptr<WindowRecord>*>(data); });
 }
 
+int to_int(double value) { return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9))); }
+
+PhysicalSize physical_size(int width, int height, int scale) {
+    return {static_cast<std::uint32_t>(std::max(width, 0) * scale),
+            static_cast<std::uint32_t>(std::max(height, 0) * scale)};
+}
+
+// The page's area: the window's size less the menu bar above the page.
+PhysicalSize page_size(const WindowRecord& record) {
+    int width = 0, height = 0;
+    gtk_window_get_size(record.window, &width, &height);
+    return physical_size(width, height - page_top(record), gtk_widget_get_scale_factor(GTK_WIDGET(record.window)));
+}
+
 class GtkWindowHandle final : public Window {
 public:
     explicit GtkWindowHandle(const std::shared_ptr<WindowRecord>& record)
@@ -81,9 +95,7 @@ public:
     Result<PhysicalSize> inner_size() const override {
         auto r = live();
         if (!r) return r.error();
-        int width = 0, height = 0;
-        gtk_window_get_size(r.value()->window, &width, &height);
-        return physical_size(width, height, gtk_widget_get_scale_factor(GTK_WIDGET(r.value()->window)));
+        return page_size(*r.value());
     }
 
     Result<std::optional<Monitor>> current_monitor() const override {
@@ -111,7 +123,10 @@ public:
     }
     Result<void> set_size(LogicalSize s) override {
         if (!(s.width >= 1 && s.height >= 1)) return host_error("a window size must be at least 1 x 1");
-        return act([&](GtkWindow* w) { gtk_window_resize(w, to_int(s.width), to_int(s.height)); });
+        auto r = live();
+        if (!r) return r.error();
+        gtk_window_resize(r.value()->window, to_int(s.width), to_int(s.height) + page_top(*r.value()));
+        return {};
     }
     Result<void> close() override {
         auto r = live();
@@ -140,15 +155,6 @@ private:
         return {};
     }
 
-    static int to_int(double value) {
-        return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
-    }
-
-    static PhysicalSize physical_size(int width, int height, int scale) {
-        return {static_cast<std::uint32_t>(std::max(width, 0) * scale),
-                static_cast<std::uint32_t>(std::max(height, 0) * scale)};
-    }
-
     std::string label_;
     GtkApp* app_;
     std::weak_ptr<WindowRecord> record_;
@@ -166,12 +172,10 @@ void send(WindowRecord* record, WindowEvent event) {
 gboolean on_configure(GtkWidget* widget, GdkEventConfigure*, gpointer data) {
     WindowRecord* record = as_record(data);
     const int scale = gtk_widget_get_scale_factor(widget);
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0, y = 0;
     gtk_window_get_position(record->window, &x, &y);
-    gtk_window_get_size(record->window, &width, &height);
     const PhysicalPosition position{x * scale, y * scale};
-    const PhysicalSize size{static_cast<std::uint32_t>(width * scale),
-                            static_cast<std::uint32_t>(height * scale)};
+    const PhysicalSize size = page_size(*record);
     if (position.x != record->last_position.x || position.y != record->last_position.y) {
         record->last_position = position;
         send(record, {.kind = WindowEvent::Kind::Moved, .position = position});
@@ -219,20 +223,24 @@ void apply_background(GtkWindow* window, WebKitWebView* view, const Rgba& color)
     g_object_unref(css);
 }
 
-void apply_size_limits(GtkWindow* window, const WindowDef& def) {
+// The definition's sizes are the page's: the window is taller by the menu
+// bar above it, at start and at its limits.
+void fit_to_page(const WindowRecord& record, const WindowDef& def) {
+    const int top = page_top(record);
+    gtk_window_set_default_size(record.window, to_int(def.width), to_int(def.height) + top);
     GdkGeometry hints{};
     int mask = 0;
     if (def.min_width || def.min_height) {
-        hints.min_width = static_cast<int>(std::lround(def.min_width.value_or(1)));
-        hints.min_height = static_cast<int>(std::lround(def.min_height.value_or(1)));
+        hints.min_width = to_int(def.min_width.value_or(1));
+        hints.min_height = to_int(def.min_height.value_or(1)) + top;
         mask |= GDK_HINT_MIN_SIZE;
     }
     if (def.max_width || def.max_height) {
-        hints.max_width = static_cast<int>(std::lround(def.max_width.value_or(G_MAXSHORT)));
-        hints.max_height = static_cast<int>(std::lround(def.max_height.value_or(G_MAXSHORT)));
+        hints.max_width = to_int(def.max_width.value_or(G_MAXSHORT));
+        hints.max_height = def.max_height ? to_int(*def.max_height) + top : G_MAXSHORT;
         mask |= GDK_HINT_MAX_SIZE;
     }
-    if (mask) gtk_window_set_geometry_hints(window, nullptr, &hints, static_cast<GdkWindowHints>(mask));
+    if (mask) gtk_window_set_geometry_hints(record.window, nullptr, &hints, static_cast<GdkWindowHints>(mask));
 }
 
 // Maximise and minimise have no GTK switch of their own: tell the window
@@ -275,9 +283,6 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     record->window = window;
     gtk_window_set_title(window, def.title.c_str());
-    gtk_window_set_default_size(window, static_cast<int>(std::lround(def.width)),
-                                static_cast<int>(std::lround(def.height)));
-    apply_size_limits(window, def);
     gtk_window_set_resizable(window, def.resizable);
     gtk_window_set_deletable(window, def.closable);
     gtk_window_set_decorated(window, def.decorations);
@@ -290,7 +295,7 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     gtk_window_set_focus_on_map(window, def.focus);
     apply_frame_functions(window, def);
     if (def.x && def.y) {
-        gtk_window_move(window, static_cast<int>(std::lround(*def.x)), static_cast<int>(std::lround(*def.y)));
+        gtk_window_move(window, to_int(*def.x), to_int(*def.y));
     } else if (def.center) {
         gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     }
@@ -307,10 +312,13 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     if (def.background_color) apply_background(window, record->view, *def.background_color);
     GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     if (menu) {
-        gtk_box_pack_start(GTK_BOX(content), create_menu_bar(*menu, *record), FALSE, FALSE, 0);
+        record->menu_bar = create_menu_bar(*menu, *record);
+        gtk_widget_show_all(record->menu_bar);  // a hidden bar would measure 0 high
+        gtk_box_pack_start(GTK_BOX(content), record->menu_bar, FALSE, FALSE, 0);
     }
     gtk_box_pack_start(GTK_BOX(content), GTK_WIDGET(record->view), TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window), content);
+    fit_to_page(*record, def);
 
     g_signal_connect(window, "configure-event", G_CALLBACK(on_configure), record.get());
     g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), record.get());
@@ -329,6 +337,13 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
         gtk_widget_realize(GTK_WIDGET(window));
     }
     return record;
+}
+
+int page_top(const WindowRecord& record) {
+    if (!record.menu_bar) return 0;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_height(record.menu_bar, &minimum, &natural);
+    return natural;
 }
 
 std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record) {
