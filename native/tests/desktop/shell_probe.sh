@@ -4,7 +4,8 @@
 
 probe_pid="" work=""
 
-# Sets $work, a folder that goes at the end with the probe and the X server.
+# Sets $work, a folder that goes at the end with the probe, the X server and
+# the session bus.
 start_session() {  # start_session SCREENSHOT_DIR
     work=$(mktemp -d)
     mkdir -p "$1"
@@ -14,6 +15,7 @@ start_session() {  # start_session SCREENSHOT_DIR
 
 end_session() {
     [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+    stop_session_bus
     stop_x
     wait 2>/dev/null
     rm -rf "$work"

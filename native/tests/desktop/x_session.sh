@@ -2,7 +2,7 @@
 # server, an optional window manager, a private home and waiting for what a
 # user would see.
 
-passed=0 failed=0 x_pid="" wm_pid=""
+passed=0 failed=0 x_pid="" wm_pid="" bus_pid="" a11y_pid=""
 
 check() {  # check NAME COMMAND...
     local name=$1
@@ -54,6 +54,26 @@ start_wm() {  # start_wm LOG
 stop_wm() {
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     wm_pid=""
+}
+
+# A session bus of the test's own, with the accessibility bus beside it so
+# that what windows show can be read. Sets DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {  # start_session_bus LOG
+    local address_file="$1.address"
+    : >"$address_file"
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>"$1" &
+    bus_pid=$!
+    wait_until test -s "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$1" 2>&1 &
+    a11y_pid=$!
+}
+
+stop_session_bus() {
+    [ -n "$a11y_pid" ] && kill "$a11y_pid" 2>/dev/null && wait "$a11y_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
+    a11y_pid="" bus_pid=""
 }
 
 # Everything the application keeps goes to folders under WORK, and it finds

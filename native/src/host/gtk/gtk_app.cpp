@@ -9,6 +9,7 @@
 #include "host/gtk/data_store.h"
 #include "host/gtk/downloads.h"
 #include "host/gtk/gtk_window.h"
+#include "host/gtk/single_copy.h"
 #include "host/gtk/url_scheme.h"
 #include "host/gtk/window_icon.h"
 #include "host/invoke.h"
@@ -119,7 +120,18 @@ void GtkApp::hide() {
     for (const auto& [label, record] : windows_) gtk_window_iconify(record->window);
 }
 
+void GtkApp::bring_forward() {
+    const auto& configured = context_.config.windows;
+    if (configured.empty()) return;
+    auto found = windows_.find(configured.front().label);
+    if (found != windows_.end()) bring_to_front(found->second->window);
+}
+
 HostError GtkApp::run() {
+    // Before a copy makes anything of its own: a second start only hands over.
+    auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
+    if (!claim) return claim.error();
+    if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
     set_default_window_icon(context_.default_window_icon);
     context_.assets->setup();
     if (setup_.menu) {

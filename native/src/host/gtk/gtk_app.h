@@ -49,6 +49,9 @@ public:
     void hide();
 
 private:
+    // The first configured window comes forward when the application is
+    // started again.
+    void bring_forward();
     // The configured windows carry the menu bar; windows built later do not.
     Result<std::shared_ptr<Window>> open_window(const WindowDef& def, const MenuBar* menu);
 

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
 #include "host/events.h"
 #include "host/gtk/gtk_app.h"
 #include "host/gtk/menu.h"
@@ -337,6 +341,17 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
         gtk_widget_realize(GTK_WIDGET(window));
     }
     return record;
+}
+
+void bring_to_front(GtkWindow* window) {
+    guint32 now = GDK_CURRENT_TIME;
+#ifdef GDK_WINDOWING_X11
+    // The window manager weighs a request by its time: the server's own is
+    // later than any the user's last click or key press left.
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
+    if (gdk && GDK_IS_X11_WINDOW(gdk)) now = gdk_x11_get_server_time(gdk);
+#endif
+    gtk_window_present_with_time(window, now);
 }
 
 int page_top(const WindowRecord& record) {

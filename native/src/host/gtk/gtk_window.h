@@ -36,6 +36,10 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
 
 std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record);
 
+// Raises the window and gives it the focus now: a later start of the
+// application asks for it, so no rule against stealing the focus applies.
+void bring_to_front(GtkWindow* window);
+
 // The height the menu bar takes above the page, in logical pixels; 0 for a
 // window without one. A window's inner size is the page's: its own size less
 // this height.
