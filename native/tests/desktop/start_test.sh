@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# How the application starts beside a running copy of itself, on a private X
-# server and a session bus of the test's own. The first copy is the shell
-# probe (the application as it starts, with a way into its page); every
-# later start is the real executable.
+# How the application starts beside a running copy of itself and on a data
+# folder it cannot use, on a private X server and a session bus of the
+# test's own, with the accessibility bus to read what a dialog says. The
+# first copy is the shell probe (the application as it starts, with a way
+# into its page); every later start is the real executable.
 #
 #   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON SCREENSHOT_DIR
 set -uo pipefail
@@ -10,12 +11,14 @@ set -uo pipefail
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/shell_probe.sh"
 app=$1 probe=$2 page_probe=$3 close_window=$4 python=$5 shots=$6
+atspi_dialog="$(dirname "$0")/atspi_dialog.py"
 product="PEXO Hostcraft"
 identifier="com.quillmereapps.hostcraft"
 start_session "$shots"
 
 page_gives() { [ "$(ask "page $1")" = "$2" ]; }  # page_gives SCRIPT VALUE
 has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q "_NET_WM_WINDOW_TYPE_DIALOG"; }
 
 # Types NAME over the business name in Settings, as a user would, and waits
 # until the page has stored it.
@@ -68,7 +71,29 @@ check "a start beside a copy that cannot be reached fails" eval '! start_again "
 check "and says so on standard error" grep -q "a running copy of the application cannot be reached" "$work/unreached.log"
 kill "$stand_in" && wait "$stand_in" 2>/dev/null
 
+# --- a data folder that cannot be used ------------------------------------------------
+
+: >"$work/not-a-folder"
+folder="$work/not-a-folder/$identifier"
+XDG_DATA_HOME="$work/not-a-folder" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/no-folder.log" 2>&1 &
+app_pid=$!
+dialog=$(x_window "$product")
+check "a dialog opens in place of the main window" eval '[ -n "$dialog" ] && is_dialog "$dialog"'
+check "and nothing else" window_count_is "$product" 1
+wait_until_drawn "$dialog" "$shots/data-folder-dialog.png"
+said=$("$python" "$atspi_dialog" "$(basename "$app")" 2>>"$work/atspi.log")
+check "the dialog names the folder and why it cannot be used" grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
+check "and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
+"$close_window" "$dialog"
+wait "$app_pid"
+status=$?
+check "once it is closed the application ends with a status other than 0" test "$status" -ne 0
+check "standard error says what the dialog said" grep -qF "$(grep -F "$folder" <<<"$said")" "$work/no-folder.log"
+check "the file in the folder's place is left as it was" test ! -s "$work/not-a-folder"
+check "and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
+
 if [ "$failed" -gt 0 ]; then
-    for log in second unreached; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
+    for log in second unreached no-folder atspi; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
+    echo "--- the dialog read"; echo "$said"
 fi
 probe_summary "$shots"
