@@ -103,6 +103,7 @@ void GtkApp::window_destroyed(const std::string& label) {
     windows_.erase(found);
     record->window = nullptr;
     record->view = nullptr;
+    record->menu_bar = nullptr;
     auto handle = window_handle(record);
     window_event(*handle, {.kind = WindowEvent::Kind::Destroyed});
     if (windows_.empty()) gtk_main_quit();

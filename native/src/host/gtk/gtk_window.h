@@ -21,7 +21,7 @@ struct WindowRecord {
     GtkApp* app = nullptr;
     std::string label;
     GtkWindow* window = nullptr;
-    WebKitWebView* view = nullptr;  // both null once the window is destroyed
+    WebKitWebView* view = nullptr;  // all three null once the window is destroyed
     GtkWidget* menu_bar = nullptr;  // above the page, when the window has one
     std::weak_ptr<WindowRecord> self;
     PhysicalPosition last_position;
