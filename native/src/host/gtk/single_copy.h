@@ -12,7 +12,7 @@ enum class CopyClaim {
     HandedOver,  // a copy already runs and was asked to come forward; this one ends
 };
 
-// One running copy of the application, as GtkApplication keeps it: the first
+// One running copy of the application, as GApplication keeps it: the first
 // start owns `identifier` on the session bus, and each later start asks it
 // to come forward, which calls `on_started_again` in the first copy. Without
 // a session bus every copy runs. An error when a copy owns the name but
