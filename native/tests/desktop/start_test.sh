@@ -57,6 +57,18 @@ check "the first copy goes on answering" page_gives "document.getElementById('se
 check "the first copy ends normally" stop_probe
 check "what was typed into the first copy is what is stored" stored_business_name_is "$name"
 
+# --- the same under a window manager, which weighs who may take the focus ----------
+
+start_wm "$work/openbox.log"
+check "under a window manager the first copy starts" start_probe
+check "a panel of it takes the focus" answers "panel notes" ok
+panel=$(x_window "notes — $product")
+check "the panel has the focus" wait_until has_focus "$panel"
+check "a second start ends with status 0 there too" start_again "$work/second-wm.log"
+check "and the main window takes the focus from the panel" wait_until has_focus "$main"
+check "under a window manager the first copy ends normally" stop_probe
+stop_wm
+
 # --- a copy that holds the application's name but does not answer -----------------
 
 "$python" -c '
@@ -93,7 +105,7 @@ check "the file in the folder's place is left as it was" test ! -s "$work/not-a-
 check "and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
 
 if [ "$failed" -gt 0 ]; then
-    for log in second unreached no-folder atspi; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
+    for log in second second-wm unreached no-folder atspi; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
     echo "--- the dialog read"; echo "$said"
 fi
 probe_summary "$shots"
