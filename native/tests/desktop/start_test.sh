@@ -35,6 +35,12 @@ start_again() {  # start_again LOG: the real executable, its status; never left 
     timeout 20 "$app" >"$1" 2>&1
 }
 
+ended_failing() {  # ended_failing PID: it ends by itself, with a status other than 0
+    local pid=$1
+    wait_until eval '! kill -0 "$pid" 2>/dev/null' || { kill "$pid"; return 1; }
+    ! wait "$pid"
+}
+
 stored_business_name_is() {  # stored_business_name_is NAME: read once the application has ended
     "$page_probe" dump 2>>"$work/probe.log" | grep -qF "\"qm-hostcraft-business\":\"\\\"$1\\\"\""
 }
@@ -97,9 +103,7 @@ said=$("$python" "$atspi_dialog" "$(basename "$app")" 2>>"$work/atspi.log")
 check "the dialog names the folder and why it cannot be used" grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
 check "and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
 "$close_window" "$dialog"
-wait "$app_pid"
-status=$?
-check "once it is closed the application ends with a status other than 0" test "$status" -ne 0
+check "once it is closed the application ends with a status other than 0" ended_failing "$app_pid"
 check "standard error says what the dialog said" grep -qF "$(grep -F "$folder" <<<"$said")" "$work/no-folder.log"
 check "the file in the folder's place is left as it was" test ! -s "$work/not-a-folder"
 check "and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
