@@ -17,7 +17,6 @@ identifier="com.quillmereapps.hostcraft"
 start_session "$shots"
 
 page_gives() { [ "$(ask "page $1")" = "$2" ]; }  # page_gives SCRIPT VALUE
-has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q "_NET_WM_WINDOW_TYPE_DIALOG"; }
 
 # Types NAME over the business name in Settings, as a user would, and waits

@@ -50,7 +50,6 @@ settles_at() {  # settles_at WINDOW "X Y WIDTH HEIGHT": waits, reports what it f
     wait_until frame_is "$1" "$2" || { echo "  found $(frame "$1"), expected $2"; return 1; }
 }
 
-has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 min_size_is() { xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: $2"; }
 states() { xprop -id "$1" _NET_WM_STATE; }
 in_state() { states "$1" | grep -q "_NET_WM_STATE_$2"; }

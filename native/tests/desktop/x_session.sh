@@ -96,6 +96,8 @@ visible_windows() {  # visible_windows TITLE
     grep -E '^[0-9]+$' <<<"$found"
 }
 
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }  # has_focus WINDOW
+
 window_count_is() {  # window_count_is TITLE COUNT
     [ "$(visible_windows "$1" | wc -l)" -eq "$2" ]
 }
