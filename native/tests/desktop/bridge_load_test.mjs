@@ -8,7 +8,9 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, runChecks, startDisplay, startDriver, summary } from './driver_session.mjs';
+import {
+  appEnvironment, check, equal, runChecks, startDisplay, startDriver, summary,
+} from './driver_session.mjs';
 
 const [driverPath] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-load-'));
@@ -36,14 +38,7 @@ async function main() {
   const tool = path.join(work, 'open-tool');
   fs.writeFileSync(tool, '#!/bin/sh\n');
   fs.chmodSync(tool, 0o755);
-  const env = {
-    ...process.env,
-    HOME: path.join(work, 'home'),
-    XDG_DATA_HOME: path.join(work, 'data'),
-    XDG_CACHE_HOME: path.join(work, 'cache'),
-    XDG_CONFIG_HOME: path.join(work, 'config'),
-  };
-  const app = startDriver(driverPath, [tool], env);
+  const app = startDriver(driverPath, [tool], appEnvironment(work, process.env.DISPLAY));
   await app.nextEvent((e) => e.event === 'loaded');
   const page = app.evaluate;
   const stillAnswers = async () =>

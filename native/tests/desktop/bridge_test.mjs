@@ -10,14 +10,12 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {
-  check, equal, runChecks, startDisplay, startDriver, summary, until, xdotool,
+  appEnvironment, check, equal, runChecks, startDisplay, startDriver, summary, until, xdotool,
 } from './driver_session.mjs';
 
 const [driverPath, shots] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-'));
-const home = path.join(work, 'home');
-const downloads = path.join(home, 'Downloads');
-fs.mkdirSync(home);
+const downloads = path.join(work, 'home', 'Downloads');
 fs.mkdirSync(shots, { recursive: true });
 // Records the arguments of every start, one file per start.
 function writeFakeOpenTool() {
@@ -75,15 +73,8 @@ const FRAME_CALLS = `
 `;
 
 async function main() {
-  const display = await startDisplay();
-  process.env.DISPLAY = display;
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: path.join(work, 'data'),
-    XDG_CACHE_HOME: path.join(work, 'cache'),
-    XDG_CONFIG_HOME: path.join(work, 'config'),
-  };
+  process.env.DISPLAY = await startDisplay();
+  const env = appEnvironment(work, process.env.DISPLAY);
   const openTool = writeFakeOpenTool();
   const foreign = await startForeignServer();
   const app = startDriver(driverPath, [openTool.path], env);
@@ -114,6 +105,17 @@ async function main() {
       { width: 1450, height: 900 }, 'number', 'a/b'], 'answers');
     equal(answers[7], 'error: command menu:new is not implemented by this host', 'not implemented');
     equal(answers[8], 'error: command window:close not allowed in window "main"', 'refused');
+  });
+
+  await check('the inner position and size are the page\'s area, below the menu bar in the window', async () => {
+    const [area, inner, innerSize, outer, outerSize] = await page(`
+      const ask = (cmd) => window.__pexoHost.invoke(cmd, {});
+      return [{ width: innerWidth, height: innerHeight }, await ask('window:inner-position'),
+              await ask('window:inner-size'), await ask('window:outer-position'), await ask('window:outer-size')];`);
+    equal(innerSize, area, 'inner size against the page\'s own');
+    equal(inner.x, outer.x, 'left edges');
+    equal(inner.y + innerSize.height, outer.y + outerSize.height, 'bottom edges');
+    if (!(inner.y > outer.y)) throw new Error(`the page starts at ${inner.y}, the window at ${outer.y}`);
   });
 
   await check('the page subscribes to pexo-menu and an emitted event reaches it as a string', async () => {

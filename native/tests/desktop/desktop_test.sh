@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real application on a private X server and checks what a user
-# would see: the main window's title and size limits, the page drawn from the
+# would see: the main window's title and icon, the page drawn from the
 # embedded table, and local storage surviving a normal close and a restart.
+# (The page's area and its limits: windows_test.sh, where the page is read.)
 #
 #   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW SCREENSHOT_DIR
 set -uo pipefail
@@ -24,14 +25,12 @@ trap cleanup EXIT
 
 start_x "$work/xvfb.log" 1920x1080
 
-# Everything the web view keeps goes to folders of this test.
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME"
+private_home "$work"
 
 start_app() {
     "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+    window=$(x_window "$title")
     [ -n "$window" ]
 }
 
@@ -49,21 +48,7 @@ wait_for_exit() {  # wait_for_exit: true when the app ended by itself with statu
     [ "$status" -eq 0 ]
 }
 
-size_is() {  # size_is WIDTH HEIGHT
-    local geometry
-    geometry=$(xwininfo -id "$window")
-    grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
-}
-
-shrink_to() {  # shrink_to WIDTH HEIGHT: asks for the size, then waits for the window to settle
-    xdotool windowsize "$window" "$1" "$2"
-    sleep 1
-}
-
-hints() { xprop -id "$window" WM_NORMAL_HINTS; }
 title_is() { [ "$(xdotool getwindowname "$window")" = "$title" ]; }
-min_size_hinted() { hints | grep -q "minimum size: 960 by 640"; }
-no_max_size() { ! hints | grep -q "maximum size"; }
 has_app_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"; }
 probe_dump() { "$probe" dump 2>>"$work/probe.log"; }
 stored_token() { grep -q "\"qm-hostcraft-desktop-check\":\"$token\"" <<<"$1"; }
@@ -74,15 +59,8 @@ check "the probe stores a value in the page's local storage" \
 
 check "the application opens its main window" start_app
 check "the window is titled \"$title\"" title_is
-check "the inner size is 1450 x 900" size_is 1450 900
 check "the page from the embedded table is drawn" wait_until_drawn "$window" "$shots/main-window.png"
-check "the window asks for at least 960 x 640" min_size_hinted
-check "the window has no largest size" no_max_size
 check "the window carries the application icon" wait_until has_app_icon
-shrink_to 500 400
-check "the window cannot be made smaller than 960 x 640" size_is 960 640
-shrink_to 1200 700
-check "the window can be resized above its minimum" size_is 1200 700
 pexo_close() { "$close_window" "$window"; }
 check "the close button's request is accepted" pexo_close
 check "closing the last window ends the application normally" wait_for_exit

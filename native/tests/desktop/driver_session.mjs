@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
+import path from 'node:path';
 import readline from 'node:readline';
 
 // Fails a wait that would otherwise hang the run; no check is about speed.
@@ -63,6 +64,20 @@ export async function startDisplay() {
   throw new Error('the X server did not start');
 }
 
+// Everything the application keeps goes under `work`, and it finds no
+// session bus, so that no copy running elsewhere takes over its start.
+export function appEnvironment(work, display) {
+  return {
+    ...process.env,
+    DISPLAY: display,
+    HOME: path.join(work, 'home'),
+    XDG_DATA_HOME: path.join(work, 'data'),
+    XDG_CACHE_HOME: path.join(work, 'cache'),
+    XDG_CONFIG_HOME: path.join(work, 'config'),
+    DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(work, 'no-session-bus')}`,
+  };
+}
+
 // The driver's control channel: requests answered in order, events aside.
 // The driver runs in a process group of its own, which the web view's
 // processes join.
@@ -70,7 +85,11 @@ export function startDriver(driverPath, args, env) {
   const driver = spawn(driverPath, args, { detached: true, env, stdio: ['pipe', 'pipe', 'inherit'] });
   children.push(driver);
   drivers.push(driver);
-  const exited = new Promise((resolve) => driver.on('exit', (code, signal) => resolve({ code, signal })));
+  // A driver that cannot be started at all ends with an error, not an exit.
+  const exited = new Promise((resolve) => {
+    driver.on('exit', (code, signal) => resolve({ code, signal }));
+    driver.on('error', (error) => resolve({ error: error.message }));
+  });
   const waiting = [];
   const events = [];
   const eventWaiters = new Set();

@@ -10,8 +10,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { finish, sleep, startDisplay } from './driver_session.mjs';
-import { appEnvironment, ended, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
+import { appEnvironment, finish, sleep, startDisplay } from './driver_session.mjs';
+import { ended, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath] = process.argv.slice(2);
 const trials = Number(process.env.PEXO_KILL_TRIALS || 5);
@@ -68,7 +68,11 @@ async function main() {
       let count = 0;
       let failures = 0;
       for (let i = 0; i < trials; i += 1) {
-        const outcome = await trial(env, kill, delay, `Killed${delay}x${i}x${Date.now() % 100000}`).catch(() => null);
+        const outcome = await trial(env, kill, delay, `Killed${delay}x${i}x${Date.now() % 100000}`)
+          .catch((error) => {
+            if (error.cannotStart) throw error;  // no trial can be made
+            return null;
+          });
         if (outcome === null) failures += 1;
         if (outcome) count += 1;
       }

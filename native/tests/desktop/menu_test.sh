@@ -15,19 +15,7 @@ maker_site="https://www.quillmereapps.com"
 spread="Window spread across 1 display(s). Choose the command again to return."
 looks="Look Library — $product"
 develop="Develop Controls — $product"
-work=$(mktemp -d)
-mkdir -p "$shots"
-
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
-    stop_x
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME"
+start_session "$shots"
 
 # Stands in for the system's open tool: keeps its arguments, one a line.
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"$0.args.tmp" && mv "$0.args.tmp" "$0.args"\n' >"$work/open"
@@ -45,7 +33,7 @@ keys() {
 }
 
 # An open menu is a window of its own, named after the program.
-menu_open() { [ -n "$(xdotool search --onlyvisible --name "^$(basename "$probe")\$" 2>/dev/null)" ]; }
+menu_open() { [ -n "$(visible_windows "$(basename "$probe")")" ]; }
 menu_closed() { ! menu_open; }
 
 # choose ALT_KEY [KEY...]: opens a menu of the bar, waits for it, moves with
@@ -83,7 +71,6 @@ about_opens() {
     return 1
 }
 shot() { import -window root -crop 700x340+0+0 "$shots/$1.png" 2>/dev/null; }
-visible_count() { [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -eq "$2" ]; }  # TITLE COUNT
 states() { xprop -id "$main" _NET_WM_STATE; }
 in_state() { states | grep -q "_NET_WM_STATE_$1"; }
 not_in_state() { ! in_state "$1"; }
@@ -123,12 +110,12 @@ check "Ctrl+Shift+D spreads the window and the page shows the notice as a toast"
 check "the toast goes again" wait_until toast_gone
 check "after 4500 ms" toast_lasted 4450 5500
 choose alt+w Home Down Down Down
-check "Window > Looks Panel opens the looks panel" wait_until visible_count "$looks" 1
+check "Window > Looks Panel opens the looks panel" wait_until window_count_is "$looks" 1
 SHOT=window-menu choose alt+w Home Down Down Down Down
-check "Window > Developer Panel opens the develop panel" wait_until visible_count "$develop" 1
+check "Window > Developer Panel opens the develop panel" wait_until window_count_is "$develop" 1
 "$close_window" "$main"
 check "closing the main window closes both panels" \
-    wait_until eval 'visible_count "$looks" 0 && visible_count "$develop" 0'
+    wait_until eval 'window_count_is "$looks" 0 && window_count_is "$develop" 0'
 check "and ends the application normally" ended_by_itself
 stop_x
 
@@ -157,9 +144,4 @@ check "Hide iconifies the main window" wait_until iconic "$main"
 check "and the panel" wait_until iconic "$panel"
 check "the application ends normally" stop_probe
 
-if [ "$failed" -gt 0 ]; then
-    echo "--- probe output"; cat "$work/probe.log" 2>/dev/null
-fi
-echo "screenshots: $shots"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+probe_summary "$shots"

@@ -11,8 +11,10 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { check, equal, runChecks, startDisplay, summary, until, xdotool } from './driver_session.mjs';
-import { allEnded, appEnvironment, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
+import {
+  appEnvironment, check, equal, runChecks, startDisplay, summary, until, xdotool,
+} from './driver_session.mjs';
+import { allEnded, OPEN_SETTINGS, startApp } from './workspace_app.mjs';
 
 const [driverPath, closeWindow] = process.argv.slice(2);
 const cycles = Number(process.env.PEXO_QUIT_CYCLES || 3);

@@ -5,12 +5,13 @@
 // window's page has loaded, then one line for each command:
 //
 //   panel NAME       opens or brings forward the panel window NAME: "ok" or "error: TEXT"
-//   close NAME       asks the panel window NAME to close: "ok"
+//   close NAME       the close_panel command for the panel NAME: "ok"
 //   span             spreads the main window or puts it back: "reply: TEXT" or "error: TEXT"
 //   geometry LABEL   the host's reads, physical: "X Y OUTER_W OUTER_H INNER_W INNER_H SCALE"
 //   maximize LABEL, fullscreen LABEL, minimize LABEL
 //                    asks the window manager for that state: "ok"
 //   page SCRIPT      runs the script in the page of "main": its value as text, or "error: TEXT"
+//   twice COMMAND    runs COMMAND (not page) twice in one turn of the loop: the second answer
 //
 // The end of the input closes every window, which ends the application.
 //
@@ -119,7 +120,7 @@ std::optional<std::string> run_command(const std::string& verb, const std::strin
         return opened ? "ok" : error_line(opened.error());
     }
     if (verb == "close") {
-        if (auto panel = app.get_window(shell::panel_label(argument))) (void)panel->close();
+        shell::close_panel(app, argument);
         return "ok";
     }
     if (verb == "span") {
@@ -133,6 +134,17 @@ std::optional<std::string> run_command(const std::string& verb, const std::strin
     return "error: unknown command \"" + verb + "\"";
 }
 
+std::optional<std::string> run_line(const std::string& line) {
+    const auto blank = line.find(' ');
+    const std::string verb = line.substr(0, blank);
+    const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+    if (verb == "twice") {
+        (void)run_line(argument);
+        return run_line(argument);
+    }
+    return run_command(verb, argument);
+}
+
 gboolean on_input(GIOChannel* channel, GIOCondition, gpointer) {
     gchar* text = nullptr;
     if (g_io_channel_read_line(channel, &text, nullptr, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
@@ -142,10 +154,7 @@ gboolean on_input(GIOChannel* channel, GIOCondition, gpointer) {
     std::string line(text);
     g_free(text);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    const auto blank = line.find(' ');
-    const std::string verb = line.substr(0, blank);
-    const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
-    if (auto answer = run_command(verb, argument)) print_line(*answer);
+    if (auto answer = run_line(line)) print_line(*answer);
     return G_SOURCE_CONTINUE;
 }
 

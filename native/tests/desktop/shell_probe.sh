@@ -1,7 +1,35 @@
-# Shared by the desktop tests that drive the shell probe (sourced): one command
-# a line in, one answer a line out. Uses $probe, $work and $product.
+# Shared by the desktop tests that drive the shell probe (sourced, after
+# x_session.sh): a folder and a private home of the test's own, one command a
+# line in, one answer a line out, the summary. Uses $probe and $product.
 
-probe_pid=""
+probe_pid="" work=""
+
+# Sets $work, a folder that goes at the end with the probe, the X server and
+# the session bus.
+start_session() {  # start_session SCREENSHOT_DIR
+    work=$(mktemp -d)
+    mkdir -p "$1"
+    private_home "$work"
+    trap end_session EXIT
+}
+
+end_session() {
+    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
+    stop_session_bus
+    stop_x
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
+# The count, and the probe's output when a check failed; true when all passed.
+probe_summary() {  # probe_summary SCREENSHOT_DIR
+    if [ "$failed" -gt 0 ]; then
+        echo "--- probe output"; cat "$work/probe.log" 2>/dev/null
+    fi
+    echo "screenshots: $1"
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
 
 start_probe() {  # start_probe [PROBE OPTIONS]: sets $main to the main window's id
     coproc PROBE { exec "$probe" "$@" 2>>"$work/probe.log"; }
@@ -44,8 +72,4 @@ ended_by_itself() {
     local status=$?
     probe_pid=""
     [ "$status" -eq 0 ]
-}
-
-x_window() {  # x_window TITLE: the id of the visible window with exactly that title
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }

@@ -1,26 +1,15 @@
-// Shared by the quit test and the SIGKILL measurement: the application's
-// shell and host (pexo-bridge-driver) started on a data folder of the
-// test's own, and its Settings page.
-import path from 'node:path';
+// Shared by the quit test, the addresses test and the SIGKILL measurement:
+// the application's shell and host (pexo-bridge-driver) started on a data
+// folder of the test's own, and its Settings page.
 import { GUARD_MS, groupGone, startDriver, until } from './driver_session.mjs';
 
-// Everything the web view keeps goes under `work`.
-export function appEnvironment(work, display) {
-  return {
-    ...process.env,
-    DISPLAY: display,
-    HOME: path.join(work, 'home'),
-    XDG_DATA_HOME: path.join(work, 'data'),
-    XDG_CACHE_HOME: path.join(work, 'cache'),
-    XDG_CONFIG_HOME: path.join(work, 'config'),
-  };
-}
-
-// Started and its page loaded; fails at once if it ends before that.
+// Started and its page loaded; fails at once if it ends before that, with
+// `cannotStart` set when the driver could not be started at all.
 export async function startApp(driverPath, env) {
   const app = startDriver(driverPath, ['/bin/true'], env);
   const died = app.exited.then((how) => {
-    throw new Error(`the application ended before its page loaded: ${JSON.stringify(how)}`);
+    const error = new Error(`the application ended before its page loaded: ${JSON.stringify(how)}`);
+    throw Object.assign(error, { cannotStart: 'error' in how });
   });
   await Promise.race([app.nextEvent((e) => e.event === 'loaded'), died]);
   return app;

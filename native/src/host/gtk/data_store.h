@@ -6,8 +6,12 @@
 
 namespace host::gtk {
 
-// A web context whose storage persists under the user's XDG data and cache
-// folders, in a folder named after the application identifier.
+// The folder under the user's XDG data folder, named after the application
+// identifier, where the web views keep their storage between runs.
+std::string data_folder(const std::string& identifier);
+
+// A web context whose storage persists in data_folder(identifier), its cache
+// in a folder of the same name under the user's XDG cache folder.
 WebKitWebContext* persistent_web_context(const std::string& identifier);
 
 // A web context that keeps nothing once the application ends.

@@ -8,11 +8,14 @@
 
 #include "host/gtk/data_store.h"
 #include "host/gtk/downloads.h"
+#include "host/gtk/error_dialog.h"
 #include "host/gtk/gtk_window.h"
+#include "host/gtk/single_copy.h"
 #include "host/gtk/url_scheme.h"
 #include "host/gtk/window_icon.h"
 #include "host/invoke.h"
 #include "host/names.h"
+#include "host/writable_folder.h"
 
 namespace host::gtk {
 namespace {
@@ -100,6 +103,7 @@ void GtkApp::window_destroyed(const std::string& label) {
     windows_.erase(found);
     record->window = nullptr;
     record->view = nullptr;
+    record->menu_bar = nullptr;
     auto handle = window_handle(record);
     window_event(*handle, {.kind = WindowEvent::Kind::Destroyed});
     if (windows_.empty()) gtk_main_quit();
@@ -119,9 +123,32 @@ void GtkApp::hide() {
     for (const auto& [label, record] : windows_) gtk_window_iconify(record->window);
 }
 
+void GtkApp::bring_forward() {
+    const auto& configured = context_.config.windows;
+    if (configured.empty()) return;
+    auto found = windows_.find(configured.front().label);
+    if (found != windows_.end()) bring_to_front(found->second->window);
+}
+
+Result<void> GtkApp::prove_data_folder() {
+    const std::string folder = data_folder(context_.config.identifier);
+    auto writable = prove_writable_folder(folder);
+    if (writable) return {};
+    const std::string& name = context_.config.product_name;
+    const std::string details = "The data folder \"" + folder + "\" cannot be used: " + writable.error().message +
+                                ". Nothing could be saved, so " + name + " does not start.";
+    show_error_dialog(name, name + " cannot keep your work", details);
+    return host_error(details);
+}
+
 HostError GtkApp::run() {
+    // Before a copy makes anything of its own: a second start only hands over.
+    auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
+    if (!claim) return claim.error();
+    if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
     set_default_window_icon(context_.default_window_icon);
     context_.assets->setup();
+    if (auto usable = prove_data_folder(); !usable) return usable.error();
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
         if (!menu) return menu.error();

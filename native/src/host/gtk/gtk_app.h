@@ -49,6 +49,12 @@ public:
     void hide();
 
 private:
+    // The first configured window comes forward when the application is
+    // started again.
+    void bring_forward();
+    // A data folder that cannot be written would lose every change while
+    // seeming to keep it: then the application says so and does not open.
+    Result<void> prove_data_folder();
     // The configured windows carry the menu bar; windows built later do not.
     Result<std::shared_ptr<Window>> open_window(const WindowDef& def, const MenuBar* menu);
 

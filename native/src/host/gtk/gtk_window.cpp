@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include "host/events.h"
 #include "host/gtk/gtk_app.h"
@@ -10,6 +15,45 @@
 
 namespace host::gtk {
 namespace {
+
+gboolean deliver_close(gpointer data) {
+    auto record = static_cast<std::weak_ptr<WindowRecord>*>(data)->lock();
+    if (!record || !record->window) return G_SOURCE_REMOVE;
+    record->pending_close = 0;
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(record->window));
+    if (!gdk) return G_SOURCE_REMOVE;
+    GdkEvent* event = gdk_event_new(GDK_DELETE);
+    event->any.window = GDK_WINDOW(g_object_ref(gdk));
+    event->any.send_event = TRUE;
+    gtk_main_do_event(event);  // as the close button: delete-event, then destroy
+    gdk_event_free(event);
+    return G_SOURCE_REMOVE;
+}
+
+// What gtk_window_close() does, one request at a time: GTK 3 keeps a
+// single pending close per window, and a second call before the first has
+// run leaves the first one's callback behind to work on the freed window.
+// A close asked for while one is pending is the same close.
+void request_close(WindowRecord& record) {
+    if (record.pending_close || !gtk_widget_get_realized(GTK_WIDGET(record.window))) return;
+    record.pending_close = g_idle_add_full(
+        G_PRIORITY_DEFAULT, deliver_close, new std::weak_ptr<WindowRecord>(record.self),
+        [](gpointer data) { delete static_cast<std::weak_ptr<WindowRecord>*>(data); });
+}
+
+int to_int(double value) { return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9))); }
+
+PhysicalSize physical_size(int width, int height, int scale) {
+    return {static_cast<std::uint32_t>(std::max(width, 0) * scale),
+            static_cast<std::uint32_t>(std::max(height, 0) * scale)};
+}
+
+// The page's area: the window's size less the menu bar above the page.
+PhysicalSize page_size(const WindowRecord& record) {
+    int width = 0, height = 0;
+    gtk_window_get_size(record.window, &width, &height);
+    return physical_size(width, height - page_top(record), gtk_widget_get_scale_factor(GTK_WIDGET(record.window)));
+}
 
 class GtkWindowHandle final : public Window {
 public:
@@ -55,9 +99,7 @@ public:
     Result<PhysicalSize> inner_size() const override {
         auto r = live();
         if (!r) return r.error();
-        int width = 0, height = 0;
-        gtk_window_get_size(r.value()->window, &width, &height);
-        return physical_size(width, height, gtk_widget_get_scale_factor(GTK_WIDGET(r.value()->window)));
+        return page_size(*r.value());
     }
 
     Result<std::optional<Monitor>> current_monitor() const override {
@@ -85,9 +127,17 @@ public:
     }
     Result<void> set_size(LogicalSize s) override {
         if (!(s.width >= 1 && s.height >= 1)) return host_error("a window size must be at least 1 x 1");
-        return act([&](GtkWindow* w) { gtk_window_resize(w, to_int(s.width), to_int(s.height)); });
+        auto r = live();
+        if (!r) return r.error();
+        gtk_window_resize(r.value()->window, to_int(s.width), to_int(s.height) + page_top(*r.value()));
+        return {};
     }
-    Result<void> close() override { return act(gtk_window_close); }
+    Result<void> close() override {
+        auto r = live();
+        if (!r) return r.error();
+        request_close(*r.value());
+        return {};
+    }
 
     WindowRecord* record() const {
         auto record = record_.lock();
@@ -109,15 +159,6 @@ private:
         return {};
     }
 
-    static int to_int(double value) {
-        return static_cast<int>(std::lround(std::clamp(value, -1e9, 1e9)));
-    }
-
-    static PhysicalSize physical_size(int width, int height, int scale) {
-        return {static_cast<std::uint32_t>(std::max(width, 0) * scale),
-                static_cast<std::uint32_t>(std::max(height, 0) * scale)};
-    }
-
     std::string label_;
     GtkApp* app_;
     std::weak_ptr<WindowRecord> record_;
@@ -135,12 +176,10 @@ void send(WindowRecord* record, WindowEvent event) {
 gboolean on_configure(GtkWidget* widget, GdkEventConfigure*, gpointer data) {
     WindowRecord* record = as_record(data);
     const int scale = gtk_widget_get_scale_factor(widget);
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0, y = 0;
     gtk_window_get_position(record->window, &x, &y);
-    gtk_window_get_size(record->window, &width, &height);
     const PhysicalPosition position{x * scale, y * scale};
-    const PhysicalSize size{static_cast<std::uint32_t>(width * scale),
-                            static_cast<std::uint32_t>(height * scale)};
+    const PhysicalSize size = page_size(*record);
     if (position.x != record->last_position.x || position.y != record->last_position.y) {
         record->last_position = position;
         send(record, {.kind = WindowEvent::Kind::Moved, .position = position});
@@ -171,6 +210,7 @@ void on_scale_changed(GObject* widget, GParamSpec*, gpointer data) {
 void on_destroy(GtkWidget* widget, gpointer data) {
     WindowRecord* record = as_record(data);
     g_signal_handlers_disconnect_by_data(widget, record);  // the record goes away next
+    if (record->pending_close) g_source_remove(std::exchange(record->pending_close, 0));
     record->app->window_destroyed(record->label);
 }
 
@@ -187,20 +227,24 @@ void apply_background(GtkWindow* window, WebKitWebView* view, const Rgba& color)
     g_object_unref(css);
 }
 
-void apply_size_limits(GtkWindow* window, const WindowDef& def) {
+// The definition's sizes are the page's: the window is taller by the menu
+// bar above it, at start and at its limits.
+void fit_to_page(const WindowRecord& record, const WindowDef& def) {
+    const int top = page_top(record);
+    gtk_window_set_default_size(record.window, to_int(def.width), to_int(def.height) + top);
     GdkGeometry hints{};
     int mask = 0;
     if (def.min_width || def.min_height) {
-        hints.min_width = static_cast<int>(std::lround(def.min_width.value_or(1)));
-        hints.min_height = static_cast<int>(std::lround(def.min_height.value_or(1)));
+        hints.min_width = to_int(def.min_width.value_or(1));
+        hints.min_height = to_int(def.min_height.value_or(1)) + top;
         mask |= GDK_HINT_MIN_SIZE;
     }
     if (def.max_width || def.max_height) {
-        hints.max_width = static_cast<int>(std::lround(def.max_width.value_or(G_MAXSHORT)));
-        hints.max_height = static_cast<int>(std::lround(def.max_height.value_or(G_MAXSHORT)));
+        hints.max_width = to_int(def.max_width.value_or(G_MAXSHORT));
+        hints.max_height = def.max_height ? to_int(*def.max_height) + top : G_MAXSHORT;
         mask |= GDK_HINT_MAX_SIZE;
     }
-    if (mask) gtk_window_set_geometry_hints(window, nullptr, &hints, static_cast<GdkWindowHints>(mask));
+    if (mask) gtk_window_set_geometry_hints(record.window, nullptr, &hints, static_cast<GdkWindowHints>(mask));
 }
 
 // Maximise and minimise have no GTK switch of their own: tell the window
@@ -243,9 +287,6 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     record->window = window;
     gtk_window_set_title(window, def.title.c_str());
-    gtk_window_set_default_size(window, static_cast<int>(std::lround(def.width)),
-                                static_cast<int>(std::lround(def.height)));
-    apply_size_limits(window, def);
     gtk_window_set_resizable(window, def.resizable);
     gtk_window_set_deletable(window, def.closable);
     gtk_window_set_decorated(window, def.decorations);
@@ -258,7 +299,7 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     gtk_window_set_focus_on_map(window, def.focus);
     apply_frame_functions(window, def);
     if (def.x && def.y) {
-        gtk_window_move(window, static_cast<int>(std::lround(*def.x)), static_cast<int>(std::lround(*def.y)));
+        gtk_window_move(window, to_int(*def.x), to_int(*def.y));
     } else if (def.center) {
         gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     }
@@ -275,11 +316,13 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     if (def.background_color) apply_background(window, record->view, *def.background_color);
     GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     if (menu) {
-        gtk_box_pack_start(GTK_BOX(content), create_menu_bar(*menu, app, window, record->view), FALSE,
-                           FALSE, 0);
+        record->menu_bar = create_menu_bar(*menu, *record);
+        gtk_widget_show_all(record->menu_bar);  // a hidden bar would measure 0 high
+        gtk_box_pack_start(GTK_BOX(content), record->menu_bar, FALSE, FALSE, 0);
     }
     gtk_box_pack_start(GTK_BOX(content), GTK_WIDGET(record->view), TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(window), content);
+    fit_to_page(*record, def);
 
     g_signal_connect(window, "configure-event", G_CALLBACK(on_configure), record.get());
     g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), record.get());
@@ -298,6 +341,24 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
         gtk_widget_realize(GTK_WIDGET(window));
     }
     return record;
+}
+
+void bring_to_front(GtkWindow* window) {
+    guint32 now = GDK_CURRENT_TIME;
+#ifdef GDK_WINDOWING_X11
+    // The window manager weighs a request by its time: the server's own is
+    // later than any the user's last click or key press left.
+    GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window));
+    if (gdk && GDK_IS_X11_WINDOW(gdk)) now = gdk_x11_get_server_time(gdk);
+#endif
+    gtk_window_present_with_time(window, now);
+}
+
+int page_top(const WindowRecord& record) {
+    if (!record.menu_bar) return 0;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_height(record.menu_bar, &minimum, &natural);
+    return natural;
 }
 
 std::shared_ptr<Window> window_handle(const std::shared_ptr<WindowRecord>& record) {

@@ -40,6 +40,7 @@ const RoleItem* role_item(MenuRole role) {
 
 struct Target {
     GtkApp* app;
+    std::string label;
     GtkWindow* window;
     WebKitWebView* view;
     GtkAccelGroup* accelerators;
@@ -77,7 +78,9 @@ void perform_role(const Target& target, MenuRole role) {
         case MenuRole::Fullscreen:
             is_fullscreen(window) ? gtk_window_unfullscreen(window) : gtk_window_fullscreen(window);
             break;
-        case MenuRole::CloseWindow: gtk_window_close(window); break;
+        case MenuRole::CloseWindow:
+            if (auto self = target.app->get_window(target.label)) (void)self->close();
+            break;
         case MenuRole::Services:
         case MenuRole::HideOthers:
         case MenuRole::ShowAll: break;  // never shown
@@ -204,11 +207,11 @@ GtkWidget* create_menu(const std::vector<MenuEntry>& entries, const Target& targ
 
 bool has_role(MenuRole role) { return role_item(role) != nullptr; }
 
-GtkWidget* create_menu_bar(const MenuBar& bar, GtkApp& app, GtkWindow* window, WebKitWebView* view) {
+GtkWidget* create_menu_bar(const MenuBar& bar, const WindowRecord& window) {
     GtkAccelGroup* accelerators = gtk_accel_group_new();
-    gtk_window_add_accel_group(window, accelerators);
+    gtk_window_add_accel_group(window.window, accelerators);
     g_object_unref(accelerators);  // the window keeps it
-    const Target target{&app, window, view, accelerators};
+    const Target target{window.app, window.label, window.window, window.view, accelerators};
     GtkWidget* menu_bar = gtk_menu_bar_new();
     use_theme_background(menu_bar);
     for (const MenuEntry& submenu : bar.submenus) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/address_host.h"
 #include "host/serving.h"
 
 namespace host::gtk {
@@ -11,12 +12,17 @@ namespace {
 const char* reason_for(int status) { return status == 200 ? "OK" : "Internal Server Error"; }
 
 // Only pexo://app/ is the application's: any other host of the scheme would
-// be an origin of its own, so it is served nothing.
+// be an origin of its own, so it is served nothing. Whatever follows our
+// host, even an escape that does not decode, is the serving steps' to answer.
 bool for_our_host(WebKitURISchemeRequest* request) {
-    GUri* uri = g_uri_parse(webkit_uri_scheme_request_get_uri(request), G_URI_FLAGS_NONE, nullptr);
-    const bool ours = uri && g_strcmp0(g_uri_get_host(uri), kAppHost) == 0;
-    if (uri) g_uri_unref(uri);
-    return ours;
+    return address_host(webkit_uri_scheme_request_get_uri(request)) == kAppHost;
+}
+
+// WebKit's MIME type alone reaches no script: fetch() reads the header.
+void set_content_type_header(WebKitURISchemeResponse* reply, const std::string& content_type) {
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", content_type.c_str());
+    webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes the headers
 }
 
 void answer(WebKitURISchemeRequest* request, gpointer data) {
@@ -44,6 +50,7 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
     webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status),
                                           reason_for(response.status));
     webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+    set_content_type_header(reply, response.content_type);
     webkit_uri_scheme_request_finish_with_response(request, reply);
     g_object_unref(reply);
     g_object_unref(stream);

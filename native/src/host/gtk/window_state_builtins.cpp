@@ -8,12 +8,18 @@
 namespace host::gtk {
 namespace {
 
-Result<GtkWindow*> gtk_window_of(const BuiltinCall& call) {
+Result<WebKitWebView*> view_of(const BuiltinCall& call) {
     auto window = target_window(call);
     if (!window) return window.error();
     WebKitWebView* view = web_view_of(*window.value());
     if (!view) return host_error("window \"" + window.value()->label() + "\" is closed");
-    return GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+    return view;
+}
+
+Result<GtkWindow*> gtk_window_of(const BuiltinCall& call) {
+    auto view = view_of(call);
+    if (!view) return view.error();
+    return GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view.value())));
 }
 
 bool has_state(GtkWindow* window, GdkWindowState flag) {
@@ -49,13 +55,19 @@ void add_window_state_builtins(BuiltinCommands& builtins) {
     flag("is-decorated", [](GtkWindow* w) { return gtk_window_get_decorated(w); });
     flag("is-closable", [](GtkWindow* w) { return gtk_window_get_deletable(w); });
 
-    builtins.add("window", "inner-position", on_window([](GtkWindow* w) -> Result<nlohmann::json> {
-        GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(w));
+    // Where the page's area starts on the screen: below the menu bar.
+    builtins.add("window", "inner-position", [](const BuiltinCall& call) -> Result<nlohmann::json> {
+        auto view = view_of(call);
+        if (!view) return view.error();
+        GtkWidget* page = GTK_WIDGET(view.value());
+        GtkWidget* toplevel = gtk_widget_get_toplevel(page);
+        GdkWindow* gdk = gtk_widget_get_window(toplevel);
         if (!gdk) return host_error("the window is not on screen yet");
-        int x = 0, y = 0;
+        int x = 0, y = 0, page_x = 0, page_y = 0;
         gdk_window_get_origin(gdk, &x, &y);
-        return position(x, y, gdk_window_get_scale_factor(gdk));
-    }));
+        gtk_widget_translate_coordinates(page, toplevel, 0, 0, &page_x, &page_y);
+        return position(x + page_x, y + page_y, gdk_window_get_scale_factor(gdk));
+    });
     builtins.add("window", "cursor-position", on_window([](GtkWindow* w) -> Result<nlohmann::json> {
         GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(w)));
         GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;

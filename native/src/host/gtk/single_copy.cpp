@@ -1,0 +1,53 @@
+#include "host/gtk/single_copy.h"
+
+#include <gio/gio.h>
+
+#include <utility>
+
+namespace host::gtk {
+namespace {
+
+using Callback = std::function<void()>;
+
+// Lives as long as the process: the name on the bus goes with it.
+GApplication* g_kept_application = nullptr;
+
+void on_activate(GApplication*, gpointer data) { (*static_cast<Callback*>(data))(); }
+
+// A bus named in the environment, or the user's bus where the system keeps
+// it. Without either GLib would try to start one for the X display, which
+// costs a process start at every start-up on a machine that has none.
+bool has_session_bus() {
+    if (g_getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+    gchar* user_bus = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
+    const bool found = g_file_test(user_bus, G_FILE_TEST_EXISTS);
+    g_free(user_bus);
+    return found;
+}
+
+}  // namespace
+
+Result<CopyClaim> claim_single_copy(const std::string& identifier, std::function<void()> on_started_again) {
+    if (!has_session_bus()) return CopyClaim::Runs;
+    // GApplication, not GtkApplication: the toolkit's start-up that the
+    // latter adds costs tens of milliseconds and nothing here uses it.
+    g_kept_application = g_application_new(identifier.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+    GApplication* application = g_kept_application;
+    g_signal_connect_data(application, "activate", G_CALLBACK(on_activate), new Callback(std::move(on_started_again)),
+                          [](gpointer data, GClosure*) { delete static_cast<Callback*>(data); }, GConnectFlags{});
+    GError* error = nullptr;
+    if (!g_application_register(application, nullptr, &error)) {
+        std::string reason = error->message;
+        g_error_free(error);
+        return host_error("a running copy of the application cannot be reached: " + reason);
+    }
+    if (!g_application_get_is_remote(application)) return CopyClaim::Runs;
+    g_application_activate(application);
+    // The request must have left before this copy ends.
+    if (GDBusConnection* bus = g_application_get_dbus_connection(application)) {
+        g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    }
+    return CopyClaim::HandedOver;
+}
+
+}  // namespace host::gtk

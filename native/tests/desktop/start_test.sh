@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# How the application starts beside a running copy of itself and on a data
+# folder it cannot use, on a private X server and a session bus of the
+# test's own, with the accessibility bus to read what a dialog says. The
+# first copy is the shell probe (the application as it starts, with a way
+# into its page); every later start is the real executable.
+#
+#   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON SCREENSHOT_DIR
+set -uo pipefail
+
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/shell_probe.sh"
+app=$1 probe=$2 page_probe=$3 close_window=$4 python=$5 shots=$6
+atspi_dialog="$(dirname "$0")/atspi_dialog.py"
+product="PEXO Hostcraft"
+identifier="com.quillmereapps.hostcraft"
+start_session "$shots"
+
+page_gives() { [ "$(ask "page $1")" = "$2" ]; }  # page_gives SCRIPT VALUE
+is_dialog() { xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q "_NET_WM_WINDOW_TYPE_DIALOG"; }
+
+# Types NAME over the business name in Settings, as a user would, and waits
+# until the page has stored it.
+type_business_name() {  # type_business_name NAME
+    ask "page [...document.querySelectorAll('.navitem')].find((b) => b.textContent.trim() === 'Settings').click()" >/dev/null
+    wait_until page_gives "!!document.getElementById('settings-business')" true || return 1
+    ask "page document.getElementById('settings-business').select()" >/dev/null
+    xdotool windowfocus --sync "$main"
+    xdotool type --delay 2 "$1"
+    wait_until page_gives "localStorage.getItem('qm-hostcraft-business')" "\"$1\""
+}
+
+start_again() {  # start_again LOG: the real executable, its status; never left hanging
+    timeout 20 "$app" >"$1" 2>&1
+}
+
+ended_failing() {  # ended_failing PID: it ends by itself, with a status other than 0
+    local pid=$1
+    wait_until eval '! kill -0 "$pid" 2>/dev/null' || { kill "$pid"; return 1; }
+    ! wait "$pid"
+}
+
+stored_business_name_is() {  # stored_business_name_is NAME: read once the application has ended
+    "$page_probe" dump 2>>"$work/probe.log" | grep -qF "\"qm-hostcraft-business\":\"\\\"$1\\\"\""
+}
+
+start_x "$work/xvfb.log" 1920x1080
+start_session_bus "$work/bus.log"
+root=$(($(xwininfo -root | awk '/Window id/ {print $4}')))  # in decimal, as xdotool writes ids
+
+# --- a second start while a copy runs ---------------------------------------------
+
+name="Kept by the first copy $$"
+check "the first copy starts" start_probe
+check "a value is typed into it and stored" type_business_name "$name"
+xdotool windowfocus "$root"
+check "the focus is moved away from it" wait_until has_focus "$root"
+check "a second start ends with status 0" start_again "$work/second.log"
+check "it opens no window of its own" window_count_is "$product" 1
+check "the first copy's window comes forward with the focus" wait_until has_focus "$main"
+check "the first copy goes on answering" page_gives "document.getElementById('settings-business').value" "$name"
+check "the first copy ends normally" stop_probe
+check "what was typed into the first copy is what is stored" stored_business_name_is "$name"
+
+# --- the same under a window manager, which weighs who may take the focus ----------
+
+start_wm "$work/openbox.log"
+check "under a window manager the first copy starts" start_probe
+check "a panel of it takes the focus" answers "panel notes" ok
+panel=$(x_window "notes — $product")
+check "the panel has the focus" wait_until has_focus "$panel"
+check "a second start ends with status 0 there too" start_again "$work/second-wm.log"
+check "and the main window takes the focus from the panel" wait_until has_focus "$main"
+check "under a window manager the first copy ends normally" stop_probe
+stop_wm
+
+# --- a copy that holds the application's name but does not answer -----------------
+
+"$python" -c '
+import sys
+from gi.repository import Gio, GLib
+Gio.bus_own_name(Gio.BusType.SESSION, sys.argv[1], Gio.BusNameOwnerFlags.NONE, None,
+                 lambda *_: print("owned", flush=True), lambda *_: sys.exit(1))
+GLib.MainLoop().run()' "$identifier" >"$work/stand-in.out" 2>&1 &
+stand_in=$!
+wait_until grep -q owned "$work/stand-in.out"
+check "a start beside a copy that cannot be reached fails" eval '! start_again "$work/unreached.log"'
+check "and says so on standard error" grep -q "a running copy of the application cannot be reached" "$work/unreached.log"
+kill "$stand_in" && wait "$stand_in" 2>/dev/null
+
+# --- a data folder that cannot be used ------------------------------------------------
+
+: >"$work/not-a-folder"
+folder="$work/not-a-folder/$identifier"
+XDG_DATA_HOME="$work/not-a-folder" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/no-folder.log" 2>&1 &
+app_pid=$!
+dialog=$(x_window "$product")
+check "a dialog opens in place of the main window" eval '[ -n "$dialog" ] && is_dialog "$dialog"'
+check "and nothing else" window_count_is "$product" 1
+wait_until_drawn "$dialog" "$shots/data-folder-dialog.png"
+said=$("$python" "$atspi_dialog" "$(basename "$app")" 2>>"$work/atspi.log")
+check "the dialog names the folder and why it cannot be used" grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
+check "and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
+"$close_window" "$dialog"
+check "once it is closed the application ends with a status other than 0" ended_failing "$app_pid"
+check "standard error says what the dialog said" grep -qF "$(grep -F "$folder" <<<"$said")" "$work/no-folder.log"
+check "the file in the folder's place is left as it was" test ! -s "$work/not-a-folder"
+check "and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
+
+if [ "$failed" -gt 0 ]; then
+    for log in second second-wm unreached no-folder atspi; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
+    echo "--- the dialog read"; echo "$said"
+fi
+probe_summary "$shots"
