@@ -116,6 +116,12 @@ async function main() {
     equal(answers[8], 'error: command window:close not allowed in window "main"', 'refused');
   });
 
+  await check('a script that throws is answered with its error, and the next one runs', async () => {
+    const thrown = await page("throw new TypeError('no such thing');").then(() => 'answered', (e) => e.message);
+    if (!thrown.includes('no such thing')) throw new Error(thrown);
+    equal(await page('return 2;'), 2, 'next answer');
+  });
+
   await check('the page subscribes to pexo-menu and an emitted event reaches it as a string', async () => {
     const id = await page(`
       window.__heard = [];
