@@ -10,6 +10,7 @@ packages=(
     libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libpng-dev libx11-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
     xdg-utils xvfb xdotool x11-utils openbox imagemagick fonts-dejavu-core chromium
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 # Keep a Node.js that is already there (Debian's own may be too old).
 command -v node >/dev/null || packages+=(nodejs)
