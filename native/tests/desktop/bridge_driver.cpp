@@ -54,15 +54,18 @@ void say_result(JSCValue* value, GError* error) {
     g_object_unref(value);
 }
 
+// The error is read only once the call has set it: as one more argument of
+// the same call it could be read first, still empty.
 void on_eval_done(GObject* source, GAsyncResult* result, gpointer) {
     GError* error = nullptr;
-    say_result(webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error),
-               error);
+    JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    say_result(value, error);
 }
 
 void on_run_done(GObject* source, GAsyncResult* result, gpointer) {
     GError* error = nullptr;
-    say_result(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error), error);
+    JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+    say_result(value, error);
 }
 
 void handle(const json& request) {

@@ -118,6 +118,12 @@ async function main() {
     if (!(inner.y > outer.y)) throw new Error(`the page starts at ${inner.y}, the window at ${outer.y}`);
   });
 
+  await check('a script that throws is answered with its error, and the next one runs', async () => {
+    const thrown = await page("throw new TypeError('no such thing');").then(() => 'answered', (e) => e.message);
+    if (!thrown.includes('no such thing')) throw new Error(thrown);
+    equal(await page('return 2;'), 2, 'next answer');
+  });
+
   await check('the page subscribes to pexo-menu and an emitted event reaches it as a string', async () => {
     const id = await page(`
       window.__heard = [];

@@ -10,7 +10,7 @@ export function NoticeLine({ notice, onClose }: NoticeLineProps) {
   if (!notice) return null;
   return (
     <div class="notice" role="status">
-      <span>{notice}</span>
+      <span role="paragraph">{notice}</span>
       <button type="button" aria-label="Dismiss" onClick={onClose}>
         <X size={15} />
       </button>

@@ -20,7 +20,7 @@ export function Topbar({ currentPage, industry, onOpenMenu, onAbout }: TopbarPro
         Workspace <ChevronRight size={14} /> <b>{navTitle(currentPage)}</b>
       </div>
       <div class="topright">
-        <span class="pill">{industry}</span>
+        <span class="pill" role="paragraph">{industry}</span>
         <button type="button" class="avatar" title={`About ${PRODUCT_NAME}`} onClick={onAbout}>
           <img src={appIcon} alt="" />
         </button>

@@ -18,7 +18,7 @@ export function AssessmentsPage({ store, learner, openLesson }: AssessmentsPageP
       />
       <div class="toolbar">
         <LearnerChooser people={store.people} learner={learner} />
-        <span class="tag">
+        <span class="tag" role="paragraph">
           {learner.completedCount} passed / {MODULES.length} total
         </span>
       </div>

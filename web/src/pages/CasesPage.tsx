@@ -77,7 +77,7 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
         <div class="panel">
           <div class="panelhead">
             <h3>Incident register</h3>
-            <span class="tag">{store.cases.length} cases</span>
+            <span class="tag" role="paragraph">{store.cases.length} cases</span>
           </div>
           {store.cases.length === 0 ? (
             <div class="empty">
@@ -112,7 +112,7 @@ function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
   return (
     <div class="case">
       <div class="casehead">
-        <span class="tag">{item.category}</span>
+        <span class="tag" role="paragraph">{item.category}</span>
         <small>{item.created}</small>
       </div>
       <p>
@@ -125,7 +125,7 @@ function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
         <button type="button" class="smallbutton" onClick={onToggle}>
           {open ? 'Mark resolved' : 'Reopen case'}
         </button>
-        <span class={open ? 'openstatus' : 'resolvedstatus'}>{item.status}</span>
+        <span class={open ? 'openstatus' : 'resolvedstatus'} role="paragraph">{item.status}</span>
         <button type="button" class="iconbutton danger" onClick={onDelete}>
           <Trash2 size={16} />
         </button>

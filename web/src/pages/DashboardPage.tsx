@@ -45,13 +45,15 @@ export function DashboardPage({ store, learner, navigateTo, openLesson }: Dashbo
           <br />
           <em>It’s something you build.</em>
         </h1>
+        {/* Between two blocks: beside inline content, such as the button, WebKitGTK
+            would read the hidden glyph into the text of that line. */}
+        <span class="herodeco" aria-hidden="true">
+          ✳
+        </span>
         <p>Train your people, sharpen everyday habits and make every interaction worth coming back for.</p>
         <button type="button" class="lightbutton" onClick={() => navigateTo('academy')}>
           Explore training <ChevronRight size={17} />
         </button>
-        <span class="herodeco" aria-hidden="true">
-          ✳
-        </span>
       </section>
 
       <section class="sectionhead">
@@ -71,7 +73,7 @@ export function DashboardPage({ store, learner, navigateTo, openLesson }: Dashbo
               <Icon size={18} />
             </span>
             <strong>{value}</strong>
-            <span>{label}</span>
+            <span role="paragraph">{label}</span>
           </div>
         ))}
       </div>

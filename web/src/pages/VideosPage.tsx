@@ -25,7 +25,7 @@ export function VideosPage(_props: VideosPageProps) {
           <article class="modulecard video" key={topic.title}>
             <div class="videoart">
               <Clapperboard />
-              <span>VIDEO {twoDigits(index + 1)}</span>
+              <span role="paragraph">VIDEO {twoDigits(index + 1)}</span>
             </div>
             <span class="eyebrow">{topic.provider}</span>
             <h3>{topic.title}</h3>

@@ -18,7 +18,7 @@ export function KnowledgeCheck({ module, answers, result, onChoose, onSubmit }: 
     <section class="panel">
       <div class="panelhead">
         <h3>Knowledge check</h3>
-        <span class="tag">{module.questions.length} question</span>
+        <span class="tag" role="paragraph">{module.questions.length} question</span>
       </div>
       <p>Pass at {PASS_MARK}% or above to complete this module.</p>
       {module.questions.map((question, questionIndex) => (

@@ -15,7 +15,7 @@ export function ModuleResults({ done, learner }: ModuleResultsProps) {
         const score = learnerScore(done, learner, module.id);
         return (
           <div class="progressrow" key={module.id}>
-            <span>{module.title}</span>
+            <span role="paragraph">{module.title}</span>
             <div class="progressbar">
               <div style={{ width: `${score}%` }} />
             </div>

@@ -9,7 +9,7 @@ export function ReportFigures({ figures }: { readonly figures: readonly Figure[]
       {figures.map(({ value, caption }) => (
         <div class="stat" key={caption}>
           <strong>{value}</strong>
-          <span>{caption}</span>
+          <span role="paragraph">{caption}</span>
         </div>
       ))}
     </div>
