@@ -15,9 +15,11 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { MODULE_IDS, scoresFor } from '../../../web/tests/e2e/workspace.mjs';
 import { startAccessibilityBus } from './accessibility_bus.mjs';
-import { check, equal, GUARD_MS, runChecks, sleep, startDisplay, summary, until } from './driver_session.mjs';
+import {
+  appEnvironment, check, equal, GUARD_MS, runChecks, sleep, startDisplay, summary, until,
+} from './driver_session.mjs';
 import { normalise, unreadLines } from './tree_lines.mjs';
-import { appEnvironment, startApp } from './workspace_app.mjs';
+import { startApp } from './workspace_app.mjs';
 
 const [driverPath, python, launcher] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-accessibility-'));
