@@ -1,4 +1,4 @@
-import { Component, type ComponentChildren, type FunctionComponent } from 'preact';
+import { Component, type ComponentChildren, type ComponentType, type FunctionComponent } from 'preact';
 
 function changed(before: object, after: object): boolean {
   const a = before as Record<string, unknown>;
@@ -13,7 +13,7 @@ function changed(before: object, after: object): boolean {
  * same value (===). For the rows of long lists and the parts of a page that
  * a keystroke in a form does not touch.
  */
-export function memoised<P extends object>(draw: FunctionComponent<P>): FunctionComponent<P> {
+export function memoised<P extends object>(draw: FunctionComponent<P>): ComponentType<P> {
   class Memoised extends Component<P> {
     shouldComponentUpdate(next: P): boolean {
       return changed(this.props, next);
@@ -23,5 +23,5 @@ export function memoised<P extends object>(draw: FunctionComponent<P>): Function
       return draw(props);
     }
   }
-  return Memoised as unknown as FunctionComponent<P>;
+  return Memoised;
 }
