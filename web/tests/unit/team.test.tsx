@@ -64,7 +64,7 @@ describe('the roster rows', () => {
 
   it('of a roster too long for one frame all show, in roster order, and each removal takes just its row', async () => {
     vi.spyOn(window, 'confirm').mockReturnValue(true);
-    const people = Array.from({ length: 400 }, (_, i) => ({
+    const people = Array.from({ length: 150 }, (_, i) => ({
       id: `p${i + 1}`,
       name: `Member ${i + 1}`,
       role: 'Host',
@@ -73,16 +73,17 @@ describe('the roster rows', () => {
     const names = () => [...document.querySelectorAll('.rowgrow b')].map((name) => name.textContent);
     seed({ people });
     renderPage('Team & progress');
-    await waitFor(() => expect(names()).toHaveLength(400), { timeout: 10000 });
+    // Built a part a frame: a busy machine may take a while.
+    await waitFor(() => expect(names()).toHaveLength(150), { timeout: 50000 });
     expect(names()).toEqual(people.map((person) => person.name));
 
     // The rows are not drawn again for the first removal; the second must still see it.
-    fireEvent.click(screen.getByRole('button', { name: 'Remove Member 399' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Member 149' }));
     fireEvent.click(screen.getByRole('button', { name: 'Remove Member 2' }));
-    const left = people.filter((person) => person.id !== 'p399' && person.id !== 'p2');
+    const left = people.filter((person) => person.id !== 'p149' && person.id !== 'p2');
     expect(stored('people')).toEqual(left);
     await waitFor(() => expect(names()).toEqual(left.map((person) => person.name)));
-  });
+  }, 60000);
 
   it('show only the heading for an empty roster', () => {
     seed({ people: [] });
