@@ -12,6 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { bridgeRounds, nativeCases, pageWeight, startOnce, startXvfb } from './measure.mjs';
+import { pageScaleRows } from './page_scale.mjs';
 import { format, median, render, row } from './table.mjs';
 
 const args = process.argv.slice(2);
@@ -141,6 +142,8 @@ async function main() {
     const bridge = await bridgeRounds(bench('pexo-bench-bridge'), BRIDGE_ROUNDS, BRIDGE_CALLS, env);
     const [call, bare] = [median(bridge.bridge), median(bridge.bare)];
     rows.push(row('bridge: close_panel round trip vs bare script message', format.callMs(call), format.callMs(bare), call / bare, 1.5));
+
+    rows.push(...(await pageScaleRows({ driver: bench('pexo-bench-driver'), display: x.display })));
   } finally {
     x.stop();
     fs.rmSync(work, { recursive: true, force: true });

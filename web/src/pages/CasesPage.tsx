@@ -1,4 +1,7 @@
 import { MessageSquareWarning, Plus, Trash2 } from 'lucide-preact';
+import { memoised } from '../app/memoised';
+import { useDrawnCount } from '../app/useDrawnCount';
+import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
 import { CASE_OPEN, INCIDENT_CATEGORIES, type ServiceCase } from '../store/records';
 import { newIncident, withoutCase, withToggledStatus } from './CasesLog';
@@ -19,11 +22,14 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
     notify('Service incident saved locally.');
   };
 
-  const toggleIncidentStatus = (item: ServiceCase) => store.setCases(withToggledStatus(store.cases, item.id));
+  // The same functions in every drawing, so that the cards are not drawn again for a keystroke.
+  const toggleIncidentStatus = useStableCallback((item: ServiceCase) =>
+    store.setCases(withToggledStatus(store.cases, item.id)),
+  );
 
-  const deleteIncident = (item: ServiceCase) => {
+  const deleteIncident = useStableCallback((item: ServiceCase) => {
     if (window.confirm('Delete this incident?')) store.setCases(withoutCase(store.cases, item.id));
-  };
+  });
 
   return (
     <>
@@ -86,14 +92,7 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
               <p>Use real incidents to identify coaching opportunities.</p>
             </div>
           ) : (
-            store.cases.map((item) => (
-              <IncidentBlock
-                key={item.id}
-                item={item}
-                onToggle={() => toggleIncidentStatus(item)}
-                onDelete={() => deleteIncident(item)}
-              />
-            ))
+            <IncidentBlocks cases={store.cases} onToggle={toggleIncidentStatus} onDelete={deleteIncident} />
           )}
         </div>
       </div>
@@ -101,10 +100,29 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
   );
 }
 
-interface IncidentBlockProps {
+interface IncidentActions {
+  readonly onToggle: (item: ServiceCase) => void;
+  readonly onDelete: (item: ServiceCase) => void;
+}
+
+interface IncidentBlocksProps extends IncidentActions {
+  readonly cases: readonly ServiceCase[];
+}
+
+// Drawn again only when the log changes; then only the cards of changed cases are.
+const IncidentBlocks = memoised(function IncidentBlocks({ cases, onToggle, onDelete }: IncidentBlocksProps) {
+  const drawn = useDrawnCount(cases.length);
+  return (
+    <>
+      {cases.slice(0, drawn).map((item) => (
+        <IncidentCard key={item.id} item={item} onToggle={onToggle} onDelete={onDelete} />
+      ))}
+    </>
+  );
+});
+
+interface IncidentBlockProps extends IncidentActions {
   readonly item: ServiceCase;
-  readonly onToggle: () => void;
-  readonly onDelete: () => void;
 }
 
 function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
@@ -122,14 +140,16 @@ function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
         <b>Follow-up:</b> {item.action}
       </p>
       <div class="caseactions">
-        <button type="button" class="smallbutton" onClick={onToggle}>
+        <button type="button" class="smallbutton" onClick={() => onToggle(item)}>
           {open ? 'Mark resolved' : 'Reopen case'}
         </button>
         <span class={open ? 'openstatus' : 'resolvedstatus'} role="paragraph">{item.status}</span>
-        <button type="button" class="iconbutton danger" onClick={onDelete}>
+        <button type="button" class="iconbutton danger" onClick={() => onDelete(item)}>
           <Trash2 size={16} />
         </button>
       </div>
     </div>
   );
 }
+
+const IncidentCard = memoised(IncidentBlock);

@@ -1,5 +1,6 @@
 import { ChevronRight, CircleCheck, Download, GraduationCap, MessageSquareWarning, Star, Users } from 'lucide-preact';
 import type { LucideIcon } from 'lucide-preact';
+import { useMemo } from 'preact/hooks';
 import { metaLine, twoDigits } from '../app/format';
 import { MODULES } from '../catalogue/modules';
 import { countCasesWithStatus } from '../store/figures';
@@ -24,6 +25,7 @@ interface Figure {
 export function DashboardPage({ store, learner, navigateTo, openLesson }: DashboardPageProps) {
   const person = learner.currentLearner;
   const completed = (moduleId: string) => hasCompleted(store.done, person, moduleId);
+  const openCases = useMemo(() => countCasesWithStatus(store.cases, CASE_OPEN), [store.cases]);
   const figures: readonly Figure[] = [
     { tint: 'coral', icon: Users, value: store.people.length, label: 'Team members' },
     { tint: 'gold', icon: GraduationCap, value: MODULES.length, label: 'Training modules' },
@@ -33,7 +35,7 @@ export function DashboardPage({ store, learner, navigateTo, openLesson }: Dashbo
       value: `${learner.completedCount}/${MODULES.length}`,
       label: `${person ? person.name : 'Selected learner'} completed`,
     },
-    { tint: 'lilac', icon: MessageSquareWarning, value: countCasesWithStatus(store.cases, CASE_OPEN), label: 'Open service cases' },
+    { tint: 'lilac', icon: MessageSquareWarning, value: openCases, label: 'Open service cases' },
   ];
 
   return (

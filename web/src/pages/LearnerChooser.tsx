@@ -1,3 +1,4 @@
+import { memoised } from '../app/memoised';
 import type { LearnerSelection } from '../app/useLearnerSelection';
 import type { Person } from '../store/records';
 
@@ -19,12 +20,21 @@ export function LearnerChooser({ people, learner }: LearnerChooserProps) {
         value={learner.currentLearner?.id ?? ''}
         onChange={(event) => learner.setSelectedLearnerId(event.currentTarget.value)}
       >
-        {people.map((person) => (
-          <option key={person.id} value={person.id}>
-            {person.name}
-          </option>
-        ))}
+        <PeopleOptions people={people} />
       </select>
     </label>
   );
 }
+
+// Drawn again only when the roster changes, not when the selection does.
+const PeopleOptions = memoised(function PeopleOptions({ people }: { readonly people: readonly Person[] }) {
+  return (
+    <>
+      {people.map((person) => (
+        <option key={person.id} value={person.id}>
+          {person.name}
+        </option>
+      ))}
+    </>
+  );
+});

@@ -1,4 +1,5 @@
 import { Printer } from 'lucide-preact';
+import { useMemo } from 'preact/hooks';
 import { MODULES } from '../catalogue/modules';
 import { PageIntro } from '../components/PageIntro';
 import { completionRate, countCasesWithStatus } from '../store/figures';
@@ -17,11 +18,12 @@ export function ReportsPage({ store, learner }: ReportsPageProps) {
   const moduleCount = MODULES.length;
   const person = learner.currentLearner;
   const certified = person !== null && learner.completedCount === moduleCount;
+  const resolved = useMemo(() => countCasesWithStatus(store.cases, CASE_RESOLVED), [store.cases]);
   const figures = [
     { value: `${learner.completedCount}/${moduleCount}`, caption: 'Lessons completed' },
     { value: `${learner.averageBestScore}%`, caption: 'Average of best scores' },
     { value: `${completionRate(learner.completedCount, moduleCount)}%`, caption: 'Completion rate' },
-    { value: String(countCasesWithStatus(store.cases, CASE_RESOLVED)), caption: 'Service cases resolved' },
+    { value: String(resolved), caption: 'Service cases resolved' },
   ];
   return (
     <>

@@ -1,13 +1,20 @@
+import { memoised } from '../app/memoised';
+import { useDrawnCount } from '../app/useDrawnCount';
+import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
+import type { Person } from '../store/records';
 import type { PageContext } from './pageContext';
 import { AddMemberCard } from './team/AddMemberCard';
-import { RosterRow } from './team/RosterRow';
+import { RosterRow, type RosterRowProps } from './team/RosterRow';
 import { addTeamMember, removeTeamMember } from './team/teamActions';
 
 export type TeamPageProps = Pick<PageContext, 'store' | 'learner' | 'memberForm' | 'notify' | 'selectLearner'>;
 
 export function TeamPage(props: TeamPageProps) {
   const { store, memberForm, selectLearner } = props;
+  // The same functions in every drawing, so that the roster is not drawn again for a keystroke.
+  const onSelect = useStableCallback((member: Person) => selectLearner(member.id));
+  const onRemove = useStableCallback((member: Person) => removeTeamMember(props, member));
   return (
     <>
       <PageIntro
@@ -18,18 +25,28 @@ export function TeamPage(props: TeamPageProps) {
       <div class="twocol">
         <section class="panel">
           <h3>Team roster</h3>
-          {store.people.map((person) => (
-            <RosterRow
-              key={person.id}
-              person={person}
-              done={store.done}
-              onSelect={(member) => selectLearner(member.id)}
-              onRemove={(member) => removeTeamMember(props, member)}
-            />
-          ))}
+          <RosterRows people={store.people} done={store.done} onSelect={onSelect} onRemove={onRemove} />
         </section>
         <AddMemberCard form={memberForm} onAdd={() => addTeamMember(props)} />
       </div>
     </>
   );
 }
+
+interface RosterRowsProps extends Omit<RosterRowProps, 'person'> {
+  readonly people: readonly Person[];
+}
+
+// Drawn again only when the roster or the scores change.
+const RosterRows = memoised(function RosterRows({ people, done, onSelect, onRemove }: RosterRowsProps) {
+  const drawn = useDrawnCount(people.length);
+  return (
+    <>
+      {people.slice(0, drawn).map((person) => (
+        <MemberRow key={person.id} person={person} done={done} onSelect={onSelect} onRemove={onRemove} />
+      ))}
+    </>
+  );
+});
+
+const MemberRow = memoised(RosterRow);

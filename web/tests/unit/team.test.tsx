@@ -1,4 +1,4 @@
-import { fireEvent, screen } from '@testing-library/preact';
+import { fireEvent, screen, waitFor } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { notice, renderPage, seed, stored } from './workspace';
 
@@ -61,6 +61,29 @@ describe('the roster rows', () => {
     renderPage('Team & progress');
     expect(rows()[0]).toBe('RARobin AshbyServer · Restaurant · 1/10 modules');
   });
+
+  it('of a roster too long for one frame all show, in roster order, and each removal takes just its row', async () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    const people = Array.from({ length: 150 }, (_, i) => ({
+      id: `p${i + 1}`,
+      name: `Member ${i + 1}`,
+      role: 'Host',
+      department: 'Retail',
+    }));
+    const names = () => [...document.querySelectorAll('.rowgrow b')].map((name) => name.textContent);
+    seed({ people });
+    renderPage('Team & progress');
+    // Built a part a frame: a busy machine may take a while.
+    await waitFor(() => expect(names()).toHaveLength(150), { timeout: 50000 });
+    expect(names()).toEqual(people.map((person) => person.name));
+
+    // The rows are not drawn again for the first removal; the second must still see it.
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Member 149' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Member 2' }));
+    const left = people.filter((person) => person.id !== 'p149' && person.id !== 'p2');
+    expect(stored('people')).toEqual(left);
+    await waitFor(() => expect(names()).toEqual(left.map((person) => person.name)));
+  }, 60000);
 
   it('show only the heading for an empty roster', () => {
     seed({ people: [] });
