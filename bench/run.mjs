@@ -6,13 +6,15 @@
 // drawing without GL layers as the application does, and the application
 // drawing with them, started in turn (A B C D A B C D ...) on one private X
 // server, N times each (default 11). The bridge: alternating rounds of 1,000
-// calls. Nothing here is a test: figures above their target are marked, and
-// the run still succeeds.
-import fs from 'node:fs';
+// calls. Progress goes to standard error, the table to standard output.
+// Nothing here is a test: figures above their target are marked, and the run
+// still succeeds.
 import os from 'node:os';
 import path from 'node:path';
-import { bridgeRounds, nativeCases, pageWeight, startOnce, startXvfb } from './measure.mjs';
+import { bridgeRounds, nativeCases, pageWeight } from './measure.mjs';
 import { pageScaleRows } from './page_scale.mjs';
+import { progress } from './progress.mjs';
+import { STARTUP_FIGURES, interleavedStarts, withBenchSession } from './startups.mjs';
 import { format, median, render, row } from './table.mjs';
 
 const args = process.argv.slice(2);
@@ -25,10 +27,6 @@ const runs = option('--runs', 11);
 const program = (name) => path.join(build, name);
 const bench = (name) => program(path.join('bench', name));
 
-// Memory is read this long after the first drawn frame: the page goes on
-// drawing (tiles below the fold, the icon) for a few seconds, and the figure
-// that counts is what the application holds once that is done.
-const SETTLE_MS = 4000;
 const BRIDGE_ROUNDS = 11;
 const BRIDGE_CALLS = 1000;
 const NATIVE_REPETITIONS = 11;
@@ -75,33 +73,15 @@ function nativeRows(entries, cases) {
   return rows;
 }
 
-// Starts every variant in turn, `runs` rounds after one discarded round;
-// returns the samples by name.
-async function startUps(variants, env) {
-  const watcher = bench('pexo-bench-first-paint');
-  const samples = Object.fromEntries(variants.map((v) => [v.name, []]));
-  for (let i = -1; i < runs; i += 1) {
-    for (const v of variants) {
-      const sample = await startOnce(watcher, SETTLE_MS, v.command, env);
-      if (i >= 0) samples[v.name].push(sample);
-    }
-  }
-  return samples;
-}
+// The application is held to these ratios against the floor that draws as it
+// does, without GL layers; against the others its figures are shown only.
+const STARTUP_TARGETS = { mappedMs: 1.05, paintMs: 1.15, cpuMs: 1.2, rssKb: 1.15 };
 
-function startUpRows(samples, app, floor, label, target) {
+function startUpRows(samples, app, floor, label, targets = {}) {
   const m = (name, key) => median(samples[name].map((s) => s[key]));
-  const pair = (key) => [m(app, key), m(floor, key)];
-  const figures = [
-    ['start-up to window mapped', 'mappedMs', format.ms, null],
-    ['start-up to first paint', 'paintMs', format.ms, target],
-    ['start-up: CPU time of the tree to first paint', 'cpuMs', format.ms, null],
-    ['memory: process tree RSS', 'rssKb', format.mb, target],
-    ['memory: process tree PSS', 'pssKb', format.mb, null],
-  ];
-  return figures.map(([figure, key, show, limit]) => {
-    const [value, reference] = pair(key);
-    return row(`${figure}, ${label}`, show(value), show(reference), value / reference, limit);
+  return STARTUP_FIGURES.map(({ key, figure, show }) => {
+    const [value, reference] = [m(app, key), m(floor, key)];
+    return row(`${figure}, ${label}`, show(value), show(reference), value / reference, targets[key] ?? null);
   });
 }
 
@@ -115,39 +95,32 @@ function machine() {
 
 async function main() {
   const before = machine();
+  progress('page weight');
   const entries = await pageWeight(bench('pexo-bench-page-weight'));
   const rows = pageRows(entries);
+  progress(`asset serving and start-up work, ${NATIVE_REPETITIONS} repetitions`);
   rows.push(...nativeRows(entries, await nativeCases(bench('pexo-bench-native'), NATIVE_REPETITIONS)));
 
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bench-'));
-  const x = await startXvfb();
-  try {
-    // Everything the web views keep goes to folders of this run.
-    const env = { ...process.env, DISPLAY: x.display, HOME: path.join(work, 'home') };
-    for (const dir of ['data', 'cache', 'config']) env[`XDG_${dir.toUpperCase()}_HOME`] = path.join(work, dir);
-    delete env.WAYLAND_DISPLAY;
-    fs.mkdirSync(env.HOME);
-
+  await withBenchSession(async (env) => {
     const variants = [
       { name: 'app', command: [program('pexo-hostcraft')] },
       { name: 'floor', command: [bench('pexo-bench-floor')] },
       { name: 'floor-flat', command: [bench('pexo-bench-floor'), '--no-compositing'] },
       { name: 'app-composited', command: [bench('pexo-bench-composited-app')] },
     ];
-    const samples = await startUps(variants, env);
-    rows.push(...startUpRows(samples, 'app', 'floor', 'app vs floor', 1.15));
-    rows.push(...startUpRows(samples, 'app', 'floor-flat', 'app vs floor without GL layers', 1.15));
-    rows.push(...startUpRows(samples, 'app-composited', 'floor', 'app with GL layers vs floor', null));
+    const samples = await interleavedStarts(bench('pexo-bench-first-paint'), variants, runs, env);
+    rows.push(...startUpRows(samples, 'app', 'floor-flat', 'app vs floor without GL layers', STARTUP_TARGETS));
+    rows.push(...startUpRows(samples, 'app', 'floor', 'app vs floor'));
+    rows.push(...startUpRows(samples, 'app-composited', 'floor', 'app with GL layers vs floor'));
 
+    progress(`bridge, ${BRIDGE_ROUNDS} rounds of ${BRIDGE_CALLS} calls each way`);
     const bridge = await bridgeRounds(bench('pexo-bench-bridge'), BRIDGE_ROUNDS, BRIDGE_CALLS, env);
     const [call, bare] = [median(bridge.bridge), median(bridge.bare)];
     rows.push(row('bridge: close_panel round trip vs bare script message', format.callMs(call), format.callMs(bare), call / bare, 1.5));
 
-    rows.push(...(await pageScaleRows({ driver: bench('pexo-bench-driver'), display: x.display })));
-  } finally {
-    x.stop();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
+    progress('the page as the workspace grows');
+    rows.push(...(await pageScaleRows({ driver: bench('pexo-bench-driver'), display: env.DISPLAY })));
+  });
 
   console.log(render(rows));
   console.log(`\nstart-up: median of ${runs} interleaved runs each; bridge: median of ${BRIDGE_ROUNDS} rounds of ${BRIDGE_CALLS} calls`);
