@@ -42,11 +42,14 @@ export async function withBenchSession(body) {
 
 // Starts every variant ({ name, command }) in turn, RUNS rounds after one
 // discarded round, with the start-up watcher; returns the samples by name.
+// Each round starts one place further along the list (A B C, B C A, C A B,
+// ...), so that no program always comes first, right after the same other.
 export async function interleavedStarts(watcher, variants, runs, env) {
   const samples = Object.fromEntries(variants.map((v) => [v.name, []]));
   for (let i = -1; i < runs; i += 1) {
     const round = i < 0 ? 'warm-up round' : `round ${i + 1}/${runs}`;
-    for (const v of variants) {
+    const shift = Math.max(i, 0) % variants.length;
+    for (const v of [...variants.slice(shift), ...variants.slice(0, shift)]) {
       progress(`start-up ${round}: ${v.name}`);
       const sample = await startOnce(watcher, SETTLE_MS, v.command, env);
       if (i >= 0) samples[v.name].push(sample);
