@@ -264,6 +264,21 @@ void apply_frame_functions(GtkWindow* window, const WindowDef& def) {
     g_signal_connect(window, "realize", G_CALLBACK(on_realize_functions), GUINT_TO_POINTER(functions));
 }
 
+// A web view for the window, its page already loading.
+WebKitWebView* start_page(GtkApp& app, const WindowDef& def) {
+    WebKitWebView* view = app.bridge().create_view(def.label, app.web_context(def.incognito));
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
+    // The pages are documents (no canvas, video or animation loop): drawing
+    // them without GL layers starts them in about half the time and keeps
+    // some 200 MB less resident where GL is software, as on a machine with no
+    // GPU, at the cost of a backdrop blur and of GPU-smooth scrolling.
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(view));
+    webkit_web_view_load_uri(view, app.page_url(def.url).c_str());
+    return view;
+}
+
 Result<void> check_supported(const WindowDef& def) {
     if (def.transparent) return not_supported("a transparent window");
     if (def.content_protected) return not_supported("protecting a window from capture");
@@ -284,6 +299,10 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     record->self = record;
     record->app = &app;
     record->label = def.label;
+    // The page's load goes first: the web process it starts is the longest
+    // step before the first frame, and needs nothing of the window.
+    record->view = start_page(app, def);
+
     GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     record->window = window;
     gtk_window_set_title(window, def.title.c_str());
@@ -304,15 +323,6 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
         gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     }
 
-    record->view = app.bridge().create_view(def.label, app.web_context(def.incognito));
-    WebKitSettings* settings = webkit_web_view_get_settings(record->view);
-    webkit_settings_set_enable_developer_extras(settings, def.devtools.value_or(false));
-    // The pages are documents (no canvas, video or animation loop): drawing
-    // them without GL layers starts them in about half the time and keeps
-    // some 200 MB less resident where GL is software, as on a machine with no
-    // GPU, at the cost of a backdrop blur and of GPU-smooth scrolling.
-    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-    if (!def.drag_drop_enabled) gtk_drag_dest_unset(GTK_WIDGET(record->view));
     if (def.background_color) apply_background(window, record->view, *def.background_color);
     GtkWidget* content = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     if (menu) {
@@ -331,7 +341,6 @@ Result<std::shared_ptr<WindowRecord>> create_window(GtkApp& app, const WindowDef
     g_signal_connect(window, "notify::scale-factor", G_CALLBACK(on_scale_changed), record.get());
     g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), record.get());
 
-    webkit_web_view_load_uri(record->view, app.page_url(def.url).c_str());
     if (def.maximized) gtk_window_maximize(window);
     if (def.fullscreen) gtk_window_fullscreen(window);
     if (def.visible) {
