@@ -146,7 +146,6 @@ HostError GtkApp::run() {
     auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
     if (!claim) return claim.error();
     if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
-    set_default_window_icon(context_.default_window_icon);
     context_.assets->setup();
     if (auto usable = prove_data_folder(); !usable) return usable.error();
     if (setup_.menu) {
@@ -159,6 +158,9 @@ HostError GtkApp::run() {
         if (!window) return window.error();
     }
     if (windows_.empty()) std::exit(EXIT_SUCCESS);
+    // Once the windows are on screen: its renderings, handed to the window
+    // system, cost more than anything else before a window can show.
+    set_default_window_icon(context_.default_window_icon);
     g_unix_signal_add(SIGTERM, on_quit_signal, this);
     g_unix_signal_add(SIGINT, on_quit_signal, this);
     gtk_main();
