@@ -5,8 +5,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { finish } from '../native/tests/desktop/driver_session.mjs';
-import { appEnvironment, startApp } from '../native/tests/desktop/workspace_app.mjs';
+import { appEnvironment, finish } from '../native/tests/desktop/driver_session.mjs';
+import { startApp } from '../native/tests/desktop/workspace_app.mjs';
 import { stepScript } from './page_scale_probe.mjs';
 
 const LOADED = `
