@@ -8,8 +8,8 @@
 // WATCHER is the start-up watcher of a bench build
 // (build-bench/bench/pexo-bench-first-paint).
 import path from 'node:path';
-import { STARTUP_FIGURES, interleavedStarts, withBenchSession } from './startups.mjs';
-import { median, render, row } from './table.mjs';
+import { interleavedStarts, startUpRows, withBenchSession } from './startups.mjs';
+import { render } from './table.mjs';
 
 const args = process.argv.slice(2);
 const at = args.indexOf('--runs');
@@ -25,12 +25,7 @@ const variants = programs.map((text, i) => {
   return { name: `${String.fromCharCode(65 + i)} ${text}`, command: [path.resolve(program), ...rest] };
 });
 const samples = await withBenchSession((env) => interleavedStarts(path.resolve(watcher), variants, runs, env));
-const m = (name, key) => median(samples[name].map((s) => s[key]));
 const [first, ...others] = variants;
-const rows = others.flatMap((v) =>
-  STARTUP_FIGURES.map(({ key, figure, show }) =>
-    row(`${figure}, ${v.name} vs ${first.name}`, show(m(v.name, key)), show(m(first.name, key)), m(v.name, key) / m(first.name, key)),
-  ),
-);
+const rows = others.flatMap((v) => startUpRows(samples, v.name, first.name, `${v.name} vs ${first.name}`));
 console.log(render(rows));
 console.log(`\nmedian of ${runs} interleaved runs each`);

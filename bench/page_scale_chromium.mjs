@@ -3,7 +3,7 @@
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { serveFolder } from '../web/tests/e2e/server.mjs';
-import { stepScript } from './page_scale_probe.mjs';
+import { stepScript, storeScript } from './page_scale_probe.mjs';
 
 const require = createRequire(new URL('../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
@@ -21,10 +21,7 @@ export async function chromiumSession() {
   return {
     name: 'Chromium',
     async load(stored) {
-      await page.evaluate((entries) => {
-        localStorage.clear();
-        for (const [name, text] of entries) localStorage.setItem(`qm-hostcraft-${name}`, text);
-      }, Object.entries(stored));
+      await page.evaluate(storeScript(stored));
       await page.reload();
       await page.waitForSelector('.layout');
       await page.evaluate(stepScript({ kind: 'fill', fields: {} }));

@@ -2,6 +2,11 @@
 // Chromium and in the application's web view alike. `pageStep` is sent as
 // source text, so it uses nothing from outside itself.
 
+/** The script text that empties the page's storage and stores `stored` (key names to JSON texts). */
+export const storeScript = (stored) => `
+  localStorage.clear();
+  for (const [name, text] of ${JSON.stringify(Object.entries(stored))}) localStorage.setItem('qm-hostcraft-' + name, text);`;
+
 /** The script text that runs `step` in the page and resolves to its answer. */
 export const stepScript = (step) => `(${pageStep.toString()})(${JSON.stringify(step)})`;
 

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { appEnvironment, finish } from '../native/tests/desktop/driver_session.mjs';
 import { startApp } from '../native/tests/desktop/workspace_app.mjs';
-import { stepScript } from './page_scale_probe.mjs';
+import { stepScript, storeScript } from './page_scale_probe.mjs';
 
 const LOADED = `
   for (let i = 0; i < 500 && !document.querySelector('.layout'); i += 1) await new Promise((r) => setTimeout(r, 20));
@@ -30,11 +30,7 @@ export async function windowSession(driverPath, display) {
     name: 'real window',
     async load(stored) {
       const reloaded = app.nextEvent((e) => e.event === 'loaded');
-      await app.evaluate(`
-        localStorage.clear();
-        for (const [name, text] of ${JSON.stringify(Object.entries(stored))}) {
-          localStorage.setItem('qm-hostcraft-' + name, text);
-        }
+      await app.evaluate(`${storeScript(stored)}
         setTimeout(() => location.reload());`);
       await reloaded;
       await app.evaluate(LOADED);

@@ -14,7 +14,7 @@ import path from 'node:path';
 import { bridgeRounds, nativeCases, pageWeight } from './measure.mjs';
 import { pageScaleRows } from './page_scale.mjs';
 import { progress } from './progress.mjs';
-import { STARTUP_FIGURES, interleavedStarts, withBenchSession } from './startups.mjs';
+import { interleavedStarts, startUpRows, withBenchSession } from './startups.mjs';
 import { format, median, render, row } from './table.mjs';
 
 const args = process.argv.slice(2);
@@ -76,14 +76,6 @@ function nativeRows(entries, cases) {
 // The application is held to these ratios against the floor that draws as it
 // does, without GL layers; against the others its figures are shown only.
 const STARTUP_TARGETS = { mappedMs: 1.05, paintMs: 1.15, cpuMs: 1.2, rssKb: 1.15 };
-
-function startUpRows(samples, app, floor, label, targets = {}) {
-  const m = (name, key) => median(samples[name].map((s) => s[key]));
-  return STARTUP_FIGURES.map(({ key, figure, show }) => {
-    const [value, reference] = [m(app, key), m(floor, key)];
-    return row(`${figure}, ${label}`, show(value), show(reference), value / reference, targets[key] ?? null);
-  });
-}
 
 function machine() {
   const cpus = os.cpus();

@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { startOnce, startXvfb } from './measure.mjs';
 import { progress } from './progress.mjs';
-import { format } from './table.mjs';
+import { format, median, row } from './table.mjs';
 
 // Memory is read this long after the first drawn frame: the page goes on
 // drawing (tiles below the fold, the icon) for a few seconds, and the figure
@@ -14,7 +14,7 @@ import { format } from './table.mjs';
 export const SETTLE_MS = 4000;
 
 // The figures of one start, by their key in a sample.
-export const STARTUP_FIGURES = [
+const STARTUP_FIGURES = [
   { key: 'mappedMs', figure: 'start-up to window mapped', show: format.ms },
   { key: 'paintMs', figure: 'start-up to first paint', show: format.ms },
   { key: 'cpuMs', figure: 'start-up: CPU time of the tree to first paint', show: format.ms },
@@ -56,4 +56,14 @@ export async function interleavedStarts(watcher, variants, runs, env) {
     }
   }
   return samples;
+}
+
+// The medians of the figures of NAME against those of REFERENCE, each row
+// held to TARGETS[key] where one is given.
+export function startUpRows(samples, name, reference, label, targets = {}) {
+  const m = (variant, key) => median(samples[variant].map((s) => s[key]));
+  return STARTUP_FIGURES.map(({ key, figure, show }) => {
+    const [value, base] = [m(name, key), m(reference, key)];
+    return row(`${figure}, ${label}`, show(value), show(base), value / base, targets[key] ?? null);
+  });
 }

@@ -5,12 +5,12 @@
 # first copy is the shell probe (the application as it starts, with a way
 # into its page); every later start is the real executable.
 #
-#   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON SCREENSHOT_DIR
+#   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON AT_SPI_BUS_LAUNCHER SCREENSHOT_DIR
 set -uo pipefail
 
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/shell_probe.sh"
-app=$1 probe=$2 page_probe=$3 close_window=$4 python=$5 shots=$6
+app=$1 probe=$2 page_probe=$3 close_window=$4 python=$5 launcher=$6 shots=$7
 atspi_dialog="$(dirname "$0")/atspi_dialog.py"
 product="PEXO Hostcraft"
 identifier="com.quillmereapps.hostcraft"
@@ -45,7 +45,7 @@ stored_business_name_is() {  # stored_business_name_is NAME: read once the appli
 }
 
 start_x "$work/xvfb.log" 1920x1080
-start_session_bus "$work/bus.log"
+start_session_bus "$work/bus.log" "$launcher"
 root=$(($(xwininfo -root | awk '/Window id/ {print $4}')))  # in decimal, as xdotool writes ids
 
 # --- a second start while a copy runs ---------------------------------------------

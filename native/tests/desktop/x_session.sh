@@ -58,7 +58,7 @@ stop_wm() {
 
 # A session bus of the test's own, with the accessibility bus beside it so
 # that what windows show can be read. Sets DBUS_SESSION_BUS_ADDRESS.
-start_session_bus() {  # start_session_bus LOG
+start_session_bus() {  # start_session_bus LOG AT_SPI_BUS_LAUNCHER
     local address_file="$1.address"
     : >"$address_file"
     dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>"$1" &
@@ -66,7 +66,7 @@ start_session_bus() {  # start_session_bus LOG
     wait_until test -s "$address_file"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$1" 2>&1 &
+    "$2" --launch-immediately >>"$1" 2>&1 &
     a11y_pid=$!
 }
 
