@@ -45,7 +45,7 @@ WebKitWebContext* GtkApp::web_context(bool incognito) {
     WebKitWebContext*& slot = incognito ? ephemeral_context_ : persistent_context_;
     if (!slot) {
         slot = incognito ? ephemeral_web_context() : persistent_web_context(context_.config.identifier);
-        register_app_scheme(slot, *context_.assets);
+        register_app_scheme(slot, *context_.assets, bridge_.local_pages());
         save_downloads_to_download_folder(slot);
     }
     return slot;
