@@ -142,12 +142,14 @@ Result<void> GtkApp::prove_data_folder() {
 }
 
 HostError GtkApp::run() {
-    // Before a copy makes anything of its own: a second start only hands over.
+    // Before the name is claimed: a start that cannot run, held by its
+    // dialog, would own it and swallow every later start that could.
+    if (auto usable = prove_data_folder(); !usable) return usable.error();
+    // Before a copy makes anything else of its own: a second start only hands over.
     auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
     if (!claim) return claim.error();
     if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
     context_.assets->setup();
-    if (auto usable = prove_data_folder(); !usable) return usable.error();
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
         if (!menu) return menu.error();
@@ -176,8 +178,10 @@ Builder default_builder() {
     defaults.dispatcher = [](Invoke&) { return false; };
     return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> HostError {
         if (!gtk_init_check(nullptr, nullptr)) return host_error("cannot open the display");
-        // Lives until the process ends: windows and web views refer to it.
-        auto* app = new gtk::GtkApp(std::move(setup), std::move(context));
+        // Lives until the process ends, and a failed start ends it too:
+        // windows and web views refer to it. Held here, not only on the
+        // stack, so that it is no leak once this has returned.
+        static gtk::GtkApp* const app = new gtk::GtkApp(std::move(setup), std::move(context));
         return app->run();
     });
 }
