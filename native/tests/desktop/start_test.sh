@@ -96,6 +96,9 @@ unusable_storage() {  # unusable_storage CASE
     case $1 in
         "the data folder is a file")
             home="$work/file-as-data-home" folder="$work/file-as-data-home/$identifier" blocker=$home ;;
+        "a file where the local storage folder should be")
+            home="$work/data-home" folder="$work/data-home/$identifier/localstorage" blocker=$folder
+            mkdir -p "$home/$identifier" ;;
     esac
     : >"$blocker"
 }
@@ -107,7 +110,7 @@ has_main_window() {  # a visible window titled as the application's that is no d
 }
 
 said=""
-for case in "the data folder is a file"; do
+for case in "the data folder is a file" "a file where the local storage folder should be"; do
     unusable_storage "$case"
     shot=$(tr ' ' - <<<"$case")
     XDG_DATA_HOME="$home" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/$shot.log" 2>&1 &
