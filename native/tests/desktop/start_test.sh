@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# How the application starts beside a running copy of itself and on a data
-# folder it cannot use, on a private X server and a session bus of the
-# test's own, with the accessibility bus to read what a dialog says. The
-# first copy is the shell probe (the application as it starts, with a way
-# into its page); every later start is the real executable.
+# How the application starts beside a running copy of itself, on storage it
+# cannot use and after its session bus has gone, on a private X server and a
+# session bus of the test's own, with the accessibility bus to read what a
+# dialog says. The first copy is the shell probe (the application as it
+# starts, with a way into its page); every later start is the real
+# executable.
 #
 #   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON AT_SPI_BUS_LAUNCHER SCREENSHOT_DIR
 set -uo pipefail
@@ -136,6 +137,23 @@ for case in "the data folder is a file" "a file where the local storage folder s
     check "$case: what stood in the way is left as it was" test ! -s "$blocker"
     check "$case: and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
 done
+
+# --- the session bus goes away ----------------------------------------------------------
+
+shows_window() { visible_windows "$product" | grep -qx "$1"; }  # shows_window WINDOW
+
+check "a copy starts on the session bus" start_probe
+kill "$bus_pid" && wait "$bus_pid" 2>/dev/null
+bus_pid=""
+"$app" >"$work/without-bus.log" 2>&1 &
+later_pid=$!
+check "once the bus has ended a later start runs a copy of its own" wait_until window_count_is "$product" 2
+check "the first copy still runs, its window still there" eval 'kill -0 "$probe_pid" && shows_window "$main"'
+ask "page window.__pexoHost.invoke('app:version', {}).then((v) => { window.versionAnswer = v; }), 'asked'" >/dev/null
+check "and its bridge still answers" wait_until page_gives "window.versionAnswer" "1.0.0"
+kill "$later_pid"
+check "the later copy ends normally when asked to" wait "$later_pid"
+check "the first copy ends normally" stop_probe
 
 if [ "$failed" -gt 0 ]; then
     for log in "$work"/*.log; do

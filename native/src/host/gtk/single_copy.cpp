@@ -41,7 +41,15 @@ Result<CopyClaim> claim_single_copy(const std::string& identifier, std::function
         g_error_free(error);
         return host_error("a running copy of the application cannot be reached: " + reason);
     }
-    if (!g_application_get_is_remote(application)) return CopyClaim::Runs;
+    if (!g_application_get_is_remote(application)) {
+        // GLib's shared connection would end the process when the bus goes
+        // away; the copy that runs keeps its windows, only later starts no
+        // longer find it.
+        if (GDBusConnection* bus = g_application_get_dbus_connection(application)) {
+            g_dbus_connection_set_exit_on_close(bus, FALSE);
+        }
+        return CopyClaim::Runs;
+    }
     g_application_activate(application);
     // The request must have left before this copy ends.
     if (GDBusConnection* bus = g_application_get_dbus_connection(application)) {
