@@ -89,6 +89,20 @@ check "a start beside a copy that cannot be reached fails" eval '! start_again "
 check "and says so on standard error" grep -q "a running copy of the application cannot be reached" "$work/unreached.log"
 kill "$stand_in" && wait "$stand_in" 2>/dev/null
 
+# --- a running copy that does not answer ---------------------------------------------
+
+check "a copy starts and is then stopped" start_probe
+kill -STOP "$probe_pid"
+# D-Bus itself would wait 25 s; the start waits 5, and may take a little longer to start.
+timeout 8 "$app" >"$work/stopped.log" 2>&1
+status=$?
+check "a start beside it soon ends with the start-up failure status" test "$status" -eq 101
+check "and says on standard error that a running copy does not answer" \
+    grep -q "a running copy of the application (process $probe_pid) does not answer" "$work/stopped.log"
+check "and how to end it" grep -qF "end it with \"kill -KILL $probe_pid\"" "$work/stopped.log"
+kill -CONT "$probe_pid"
+check "the copy, continued, ends normally" stop_probe
+
 # --- storage that cannot be kept ------------------------------------------------------
 
 # Makes CASE under $work: sets $home (the XDG data folder to start on),
