@@ -20,7 +20,7 @@ bool LocalPages::is_local_call(std::string_view origin, bool top_frame) const {
     return top_frame && std::find(origins_.begin(), origins_.end(), origin) != origins_.end();
 }
 
-bool LocalPages::is_ours(std::string_view address) const {
+bool LocalPages::is_own_address(std::string_view address) const {
     auto origin = origin_of(address);
     return origin && std::find(origins_.begin(), origins_.end(), *origin) != origins_.end();
 }
@@ -28,8 +28,8 @@ bool LocalPages::is_ours(std::string_view address) const {
 bool LocalPages::may_navigate(std::string_view address) const {
     if (address == "about:blank" || address == "about:srcdoc") return true;
     constexpr std::string_view kBlob = "blob:";
-    if (address.starts_with(kBlob)) return is_ours(address.substr(kBlob.size()));
-    return is_ours(address);
+    if (address.starts_with(kBlob)) return is_own_address(address.substr(kBlob.size()));
+    return is_own_address(address);
 }
 
 }  // namespace host

@@ -21,11 +21,14 @@ public:
     // nothing else.
     bool may_navigate(std::string_view address) const;
 
+    // An address whose origin is one of ours. Scheme and host are compared
+    // in lower case, as the web view makes the page's origin, so an address
+    // is ours exactly when its page would get the bridge.
+    bool is_own_address(std::string_view address) const;
+
     const std::vector<std::string>& origins() const { return origins_; }
 
 private:
-    bool is_ours(std::string_view address) const;
-
     std::vector<std::string> origins_;
 };
 

@@ -3,7 +3,8 @@
 // on a private X server. Fetched from the page, each address answers from
 // the table with the content type in its header; navigated in the top
 // frame, each that falls back to the page shows the application with its
-// bridge. Other hosts stay refused.
+// bridge, as does our host written in other cases, which is the same origin
+// with the same storage. Other hosts stay refused.
 //
 //   node addresses_test.mjs DRIVER
 import fs from 'node:fs';
@@ -32,6 +33,8 @@ const addresses = (stylesheet) => [
   [`${stylesheet}/`, CSS],
   ['/no-such-page', PAGE],
 ];
+// Hosts are compared in any case, as the web view makes the page's origin.
+const OTHER_CASES = ['pexo://APP/index.html', 'pexo://App/'];
 
 const BODIES = `
   const stylesheet = new URL(document.querySelector('link[rel=stylesheet]').href).pathname;
@@ -63,22 +66,28 @@ async function main() {
 
   await check('other hosts of the scheme are still refused, whatever follows them', async () => {
     const outcomes = [];
-    for (const address of ['pexo://other/', 'pexo://APP/%zz', 'pexo://app.x/index.html']) {
+    for (const address of ['pexo://other/', 'pexo://other/%zz', 'pexo://app.x/index.html']) {
       outcomes.push(await page(REFUSED(address)));
     }
     equal(outcomes, ['refused', 'refused', 'refused'], 'outcomes');
   });
 
-  for (const [address] of table.filter(([, expected]) => expected === PAGE)) {
-    await check(`navigating to ${address} shows the application with its bridge`, async () => {
+  const navigations = [
+    ...table.filter(([, expected]) => expected === PAGE).map(([address]) => `pexo://app${address}`),
+    ...OTHER_CASES,
+  ];
+  await page("localStorage.setItem('pexo-addresses-test', 'kept');");
+  for (const address of navigations) {
+    await check(`navigating to ${address} shows the application with its bridge and its storage`, async () => {
       const target = await page(`
-        const target = new URL('pexo://app' + ${JSON.stringify(address)}).href;
+        const target = new URL(${JSON.stringify(address)}).href;
         location.href = target;
         return target;`);
       const loaded = await app.nextEvent((e) => e.event === 'loaded');
       equal(loaded.uri, target, 'address shown');
       await until(() => page("return document.querySelectorAll('.navitem').length > 0;"), 'the sidebar');
       equal(await page("return await window.__pexoHost.invoke('app:version', {});"), '1.0.0', 'app:version');
+      equal(await page("return localStorage.getItem('pexo-addresses-test');"), 'kept', 'stored value');
     });
   }
   return summary();

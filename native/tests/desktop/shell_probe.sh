@@ -40,8 +40,9 @@ start_probe() {  # start_probe [PROBE OPTIONS]: sets $main to the main window's 
     [ -n "$main" ]
 }
 
-ask() {  # ask COMMAND: prints the probe's answer
+ask() {  # ask COMMAND: prints the probe's answer; fails when the probe has gone
     local line=""
+    [ -n "${PROBE[1]:-}" ] || return 1
     echo "$1" >&"${PROBE[1]}"
     read -r -t 30 line <&"${PROBE[0]}"
     echo "$line"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# How the application starts beside a running copy of itself and on a data
-# folder it cannot use, on a private X server and a session bus of the
-# test's own, with the accessibility bus to read what a dialog says. The
-# first copy is the shell probe (the application as it starts, with a way
-# into its page); every later start is the real executable.
+# How the application starts beside a running copy of itself, on storage it
+# cannot use and after its session bus has gone, on a private X server and a
+# session bus of the test's own, with the accessibility bus to read what a
+# dialog says. The first copy is the shell probe (the application as it
+# starts, with a way into its page); every later start is the real
+# executable.
 #
 #   start_test.sh APP SHELL_PROBE PAGE_PROBE CLOSE_WINDOW PYTHON AT_SPI_BUS_LAUNCHER SCREENSHOT_DIR
 set -uo pipefail
@@ -88,27 +89,90 @@ check "a start beside a copy that cannot be reached fails" eval '! start_again "
 check "and says so on standard error" grep -q "a running copy of the application cannot be reached" "$work/unreached.log"
 kill "$stand_in" && wait "$stand_in" 2>/dev/null
 
-# --- a data folder that cannot be used ------------------------------------------------
+# --- a running copy that does not answer ---------------------------------------------
 
-: >"$work/not-a-folder"
-folder="$work/not-a-folder/$identifier"
-XDG_DATA_HOME="$work/not-a-folder" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/no-folder.log" 2>&1 &
-app_pid=$!
-dialog=$(x_window "$product")
-check "a dialog opens in place of the main window" eval '[ -n "$dialog" ] && is_dialog "$dialog"'
-check "and nothing else" window_count_is "$product" 1
-wait_until_drawn "$dialog" "$shots/data-folder-dialog.png"
-said=$("$python" "$atspi_dialog" "$(basename "$app")" 2>>"$work/atspi.log")
-check "the dialog names the folder and why it cannot be used" grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
-check "and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
-"$close_window" "$dialog"
-check "once it is closed the application ends with a status other than 0" ended_failing "$app_pid"
-check "standard error says what the dialog said" grep -qF "$(grep -F "$folder" <<<"$said")" "$work/no-folder.log"
-check "the file in the folder's place is left as it was" test ! -s "$work/not-a-folder"
-check "and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
+check "a copy starts and is then stopped" start_probe
+kill -STOP "$probe_pid"
+# D-Bus itself would wait 25 s; the start waits 5, and may take a little longer to start.
+timeout 8 "$app" >"$work/stopped.log" 2>&1
+status=$?
+check "a start beside it soon ends with the start-up failure status" test "$status" -eq 101
+check "and says on standard error that a running copy does not answer" \
+    grep -q "a running copy of the application (process $probe_pid) does not answer" "$work/stopped.log"
+check "and how to end it" grep -qF "end it with \"kill -KILL $probe_pid\"" "$work/stopped.log"
+kill -CONT "$probe_pid"
+check "the copy, continued, ends normally" stop_probe
+
+# --- storage that cannot be kept ------------------------------------------------------
+
+# Makes CASE under $work: sets $home (the XDG data folder to start on),
+# $folder (the one the start must name) and $blocker (what stands there).
+unusable_storage() {  # unusable_storage CASE
+    case $1 in
+        "the data folder is a file")
+            home="$work/file-as-data-home" folder="$work/file-as-data-home/$identifier" blocker=$home ;;
+        "a file where the local storage folder should be")
+            home="$work/data-home" folder="$work/data-home/$identifier/localstorage" blocker=$folder
+            mkdir -p "$home/$identifier" ;;
+    esac
+    : >"$blocker"
+}
+
+has_main_window() {  # a visible window titled as the application's that is no dialog
+    local id
+    for id in $(visible_windows "$product"); do is_dialog "$id" || return 0; done
+    return 1
+}
+
+said=""
+for case in "the data folder is a file" "a file where the local storage folder should be"; do
+    unusable_storage "$case"
+    shot=$(tr ' ' - <<<"$case")
+    XDG_DATA_HOME="$home" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/$shot.log" 2>&1 &
+    app_pid=$!
+    dialog=$(x_window "$product")
+    check "$case: a dialog opens in place of the main window" eval '[ -n "$dialog" ] && is_dialog "$dialog"'
+    check "$case: and nothing else" window_count_is "$product" 1
+    wait_until_drawn "$dialog" "$shots/$shot.png"
+    said=$("$python" "$atspi_dialog" "$(basename "$app")" 2>>"$work/atspi.log")
+    check "$case: the dialog names the folder and why it cannot be used" \
+        grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
+    check "$case: and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
+    # The start held by its dialog does not own the application's name.
+    "$app" >"$work/usable.log" 2>&1 &
+    usable_pid=$!
+    check "$case: meanwhile a start on a usable data folder opens its main window" wait_until has_main_window
+    kill "$usable_pid"
+    check "$case: and ends normally when asked to" wait "$usable_pid"
+    "$close_window" "$dialog"
+    check "$case: once the dialog is closed the start ends with a status other than 0" ended_failing "$app_pid"
+    check "$case: standard error says what the dialog said" \
+        grep -qF "$(grep -F "$folder" <<<"$said")" "$work/$shot.log"
+    check "$case: what stood in the way is left as it was" test ! -s "$blocker"
+    check "$case: and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
+done
+
+# --- the session bus goes away ----------------------------------------------------------
+
+shows_window() { visible_windows "$product" | grep -qx "$1"; }  # shows_window WINDOW
+
+check "a copy starts on the session bus" start_probe
+kill "$bus_pid" && wait "$bus_pid" 2>/dev/null
+bus_pid=""
+"$app" >"$work/without-bus.log" 2>&1 &
+later_pid=$!
+check "once the bus has ended a later start runs a copy of its own" wait_until window_count_is "$product" 2
+check "the first copy still runs, its window still there" eval 'kill -0 "$probe_pid" && shows_window "$main"'
+ask "page window.__pexoHost.invoke('app:version', {}).then((v) => { window.versionAnswer = v; }), 'asked'" >/dev/null
+check "and its bridge still answers" wait_until page_gives "window.versionAnswer" "1.0.0"
+kill "$later_pid"
+check "the later copy ends normally when asked to" wait "$later_pid"
+check "the first copy ends normally" stop_probe
 
 if [ "$failed" -gt 0 ]; then
-    for log in second second-wm unreached no-folder atspi; do echo "--- $log"; cat "$work/$log.log" 2>/dev/null; done
+    for log in "$work"/*.log; do
+        [ "$log" = "$work/probe.log" ] || { echo "--- $(basename "$log" .log)"; cat "$log"; }
+    done
     echo "--- the dialog read"; echo "$said"
 fi
 probe_summary "$shots"

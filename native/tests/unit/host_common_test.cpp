@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "host/accelerator.h"
-#include "host/address_host.h"
 #include "host/managed_states.h"
 #include "host/menu.h"
 #include "host/names.h"
@@ -36,26 +35,6 @@ TEST(Url, RejectsWhatIsNotAnAbsoluteAddress) {
     for (const char* text : {"", "127.0.0.1:1420", "://x", "1http://x", "http://", "http://a b/",
                              "http://x:99999/", "http://x:/", "http://x:1a/", "http://u@x/", "http://x/a b"}) {
         EXPECT_FALSE(host::Url::parse(text)) << text;
-    }
-}
-
-TEST(AddressHost, ReadsTheHostWhateverFollowsIt) {
-    const std::pair<const char*, const char*> own[] = {
-        {"pexo://app/%zz", "app"},      {"pexo://app/%", "app"},         {"pexo://app/%FF", "app"},
-        {"pexo://app/%E2%82", "app"},   {"pexo://app/a%00b", "app"},     {"pexo://app/index.html?q=100%", "app"},
-        {"pexo://app/x#%zz", "app"},    {"pexo://app?%", "app"},         {"pexo://app#%zz", "app"},
-        {"pexo://app", "app"},          {"pexo://app:12/", "app"},       {"pexo://u@app/%", "app"},
-    };
-    for (const auto& [address, host] : own) EXPECT_EQ(host::address_host(address), host) << address;
-
-    // Read as strictly as ever: the host part decides alone.
-    const std::pair<const char*, const char*> others[] = {
-        {"pexo://APP/", "APP"},   {"pexo://app;x/%zz", "app;x"}, {"pexo://app.x/", "app.x"},
-        {"pexo:///app", ""},      {"pexo://%61pp/", "app"},      {"https://app/%zz", "app"},
-    };
-    for (const auto& [address, host] : others) EXPECT_EQ(host::address_host(address), host) << address;
-    for (const char* address : {"pexo:app", "", "app/x", "pexo://ap%zzp/", "pexo://app:x/"}) {
-        EXPECT_EQ(host::address_host(address), std::nullopt) << address;
     }
 }
 

@@ -144,7 +144,8 @@ TEST(LocalPages, OriginsAndWhereFramesMayGo) {
     const host::LocalPages pages({"pexo://app", "http://127.0.0.1:1420"});
     EXPECT_TRUE(pages.is_local_call("http://127.0.0.1:1420", true));
     EXPECT_FALSE(pages.is_local_call("http://127.0.0.1:1420", false));
-    for (const char* allowed : {"pexo://app/index.html", "pexo://app/anything?x#y", "http://127.0.0.1:1420/src/x.ts",
+    for (const char* allowed : {"pexo://app/index.html", "pexo://APP/index.html", "pexo://app/anything?x#y",
+                                "http://127.0.0.1:1420/src/x.ts",
                                 "blob:pexo://app/4f0c", "about:blank", "about:srcdoc"}) {
         EXPECT_TRUE(pages.may_navigate(allowed)) << allowed;
     }
@@ -152,6 +153,22 @@ TEST(LocalPages, OriginsAndWhereFramesMayGo) {
                                 "blob:https://example.com/4f0c", "data:text/html,x", "file:///etc/passwd",
                                 "javascript:alert(1)", "about:config", ""}) {
         EXPECT_FALSE(pages.may_navigate(refused)) << refused;
+    }
+}
+
+// The one rule both the navigation guard and the scheme handler keep.
+TEST(LocalPages, OwnAddressesAreTheOriginsWhateverFollowsThem) {
+    const host::LocalPages pages({"pexo://app"});
+    for (const char* own : {"pexo://app/%zz", "pexo://app/%", "pexo://app/%FF", "pexo://app/%E2%82", "pexo://app/a%00b",
+                            "pexo://app/index.html?q=100%", "pexo://app/x#%zz", "pexo://app?%", "pexo://app#%zz",
+                            "pexo://app", "pexo://APP/index.html", "pexo://App/", "PEXO://app/"}) {
+        EXPECT_TRUE(pages.is_own_address(own)) << own;
+    }
+    // Each of these would be an origin of its own, or none.
+    for (const char* other : {"pexo://app:12/", "pexo://u@app/%", "pexo://app;x/%zz", "pexo://app.x/", "pexo:///app",
+                              "pexo://%61pp/", "https://app/%zz", "pexo:app", "", "app/x", "pexo://ap%zzp/",
+                              "pexo://app:x/"}) {
+        EXPECT_FALSE(pages.is_own_address(other)) << other;
     }
 }
 

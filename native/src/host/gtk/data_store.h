@@ -1,18 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <webkit2/webkit2.h>
 
 namespace host::gtk {
 
-// The folder under the user's XDG data folder, named after the application
-// identifier, where the web views keep their storage between runs.
-std::string data_folder(const std::string& identifier);
+// What the web views keep between runs: their storage in a folder under the
+// user's XDG data folder named after the application identifier, their cache
+// in a folder of the same name under the user's XDG cache folder. Makes no
+// folder itself.
+WebKitWebsiteDataManager* persistent_data_manager(const std::string& identifier);
 
-// A web context whose storage persists in data_folder(identifier), its cache
-// in a folder of the same name under the user's XDG cache folder.
-WebKitWebContext* persistent_web_context(const std::string& identifier);
+// A folder the page's local storage is written into, and what it is called
+// when it cannot be used.
+struct StorageFolder {
+    std::string name;  // as the user is told it: "data folder", "local storage folder"
+    std::string path;
+};
+
+// The folders of local storage that `manager` sets, outermost first: its
+// data folder, then the folder WebKitGTK keeps local storage in.
+std::vector<StorageFolder> local_storage_folders(WebKitWebsiteDataManager* manager);
 
 // A web context that keeps nothing once the application ends.
 WebKitWebContext* ephemeral_web_context();

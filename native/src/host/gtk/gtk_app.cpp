@@ -39,13 +39,15 @@ void cancel_dialogs() {
 }  // namespace
 
 GtkApp::GtkApp(AppSetup setup, AppContext context)
-    : setup_(std::move(setup)), context_(std::move(context)) {}
+    : setup_(std::move(setup)),
+      context_(std::move(context)),
+      persistent_data_(persistent_data_manager(context_.config.identifier)) {}
 
 WebKitWebContext* GtkApp::web_context(bool incognito) {
     WebKitWebContext*& slot = incognito ? ephemeral_context_ : persistent_context_;
     if (!slot) {
-        slot = incognito ? ephemeral_web_context() : persistent_web_context(context_.config.identifier);
-        register_app_scheme(slot, *context_.assets);
+        slot = incognito ? ephemeral_web_context() : webkit_web_context_new_with_website_data_manager(persistent_data_);
+        register_app_scheme(slot, *context_.assets, bridge_.local_pages());
         save_downloads_to_download_folder(slot);
     }
     return slot;
@@ -130,24 +132,29 @@ void GtkApp::bring_forward() {
     if (found != windows_.end()) bring_to_front(found->second->window);
 }
 
-Result<void> GtkApp::prove_data_folder() {
-    const std::string folder = data_folder(context_.config.identifier);
-    auto writable = prove_writable_folder(folder);
-    if (writable) return {};
-    const std::string& name = context_.config.product_name;
-    const std::string details = "The data folder \"" + folder + "\" cannot be used: " + writable.error().message +
-                                ". Nothing could be saved, so " + name + " does not start.";
-    show_error_dialog(name, name + " cannot keep your work", details);
-    return host_error(details);
+Result<void> GtkApp::prove_storage_folders() {
+    for (const StorageFolder& folder : local_storage_folders(persistent_data_)) {
+        auto writable = prove_writable_folder(folder.path);
+        if (writable) continue;
+        const std::string& name = context_.config.product_name;
+        const std::string details = "The " + folder.name + " \"" + folder.path +
+                                    "\" cannot be used: " + writable.error().message + ". Nothing could be saved, so " +
+                                    name + " does not start.";
+        show_error_dialog(name, name + " cannot keep your work", details);
+        return host_error(details);
+    }
+    return {};
 }
 
 HostError GtkApp::run() {
-    // Before a copy makes anything of its own: a second start only hands over.
+    // Before the name is claimed: a start that cannot run, held by its
+    // dialog, would own it and swallow every later start that could.
+    if (auto usable = prove_storage_folders(); !usable) return usable.error();
+    // Before a copy makes anything else of its own: a second start only hands over.
     auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
     if (!claim) return claim.error();
     if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
     context_.assets->setup();
-    if (auto usable = prove_data_folder(); !usable) return usable.error();
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
         if (!menu) return menu.error();
@@ -176,8 +183,10 @@ Builder default_builder() {
     defaults.dispatcher = [](Invoke&) { return false; };
     return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> HostError {
         if (!gtk_init_check(nullptr, nullptr)) return host_error("cannot open the display");
-        // Lives until the process ends: windows and web views refer to it.
-        auto* app = new gtk::GtkApp(std::move(setup), std::move(context));
+        // Lives until the process ends, and a failed start ends it too:
+        // windows and web views refer to it. Held here, not only on the
+        // stack, so that it is no leak once this has returned.
+        static gtk::GtkApp* const app = new gtk::GtkApp(std::move(setup), std::move(context));
         return app->run();
     });
 }

@@ -52,9 +52,10 @@ private:
     // The first configured window comes forward when the application is
     // started again.
     void bring_forward();
-    // A data folder that cannot be written would lose every change while
-    // seeming to keep it: then the application says so and does not open.
-    Result<void> prove_data_folder();
+    // A folder of local storage that cannot be written would lose every
+    // change while seeming to keep it: then the application says so and does
+    // not open.
+    Result<void> prove_storage_folders();
     // The configured windows carry the menu bar; windows built later do not.
     Result<std::shared_ptr<Window>> open_window(const WindowDef& def, const MenuBar* menu);
 
@@ -63,6 +64,7 @@ private:
     ModelMenuFactory menu_factory_;
     std::optional<MenuBar> menu_bar_;
     PageBridge bridge_{*this, context_, setup_.dispatcher};
+    WebKitWebsiteDataManager* persistent_data_;
     WebKitWebContext* persistent_context_ = nullptr;
     WebKitWebContext* ephemeral_context_ = nullptr;
     std::map<std::string, std::shared_ptr<WindowRecord>, std::less<>> windows_;

@@ -16,7 +16,8 @@ enum class CopyClaim {
 // start owns `identifier` on the session bus, and each later start asks it
 // to come forward, which calls `on_started_again` in the first copy. Without
 // a session bus every copy runs. An error when a copy owns the name but
-// cannot be reached. Called once, before anything of this copy's own is made.
+// cannot be reached, or does not answer within a few seconds. Called once,
+// before this copy builds anything of its own.
 Result<CopyClaim> claim_single_copy(const std::string& identifier, std::function<void()> on_started_again);
 
 }  // namespace host::gtk

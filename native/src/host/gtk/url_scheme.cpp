@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/address_host.h"
 #include "host/serving.h"
 
 namespace host::gtk {
@@ -11,12 +10,11 @@ namespace {
 
 const char* reason_for(int status) { return status == 200 ? "OK" : "Internal Server Error"; }
 
-// Only pexo://app/ is the application's: any other host of the scheme would
-// be an origin of its own, so it is served nothing. Whatever follows our
-// host, even an escape that does not decode, is the serving steps' to answer.
-bool for_our_host(WebKitURISchemeRequest* request) {
-    return address_host(webkit_uri_scheme_request_get_uri(request)) == kAppHost;
-}
+// What the scheme's requests are answered from; both outlive the context.
+struct SchemeSources {
+    const AssetProvider& assets;
+    const LocalPages& pages;
+};
 
 // WebKit's MIME type alone reaches no script: fetch() reads the header.
 void set_content_type_header(WebKitURISchemeResponse* reply, const std::string& content_type) {
@@ -25,16 +23,20 @@ void set_content_type_header(WebKitURISchemeResponse* reply, const std::string& 
     webkit_uri_scheme_response_set_http_headers(reply, headers);  // takes the headers
 }
 
+// Any other host of the scheme would be an origin of its own, so it is served
+// nothing: by the rule the navigation guard keeps, so that no frame leaves
+// the page for an address that is then refused. Whatever follows our host,
+// even an escape that does not decode, is the serving steps' to answer.
 void answer(WebKitURISchemeRequest* request, gpointer data) {
-    if (!for_our_host(request)) {
+    const auto& sources = *static_cast<const SchemeSources*>(data);
+    if (!sources.pages.is_own_address(webkit_uri_scheme_request_get_uri(request))) {
         GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not an address of this application");
         webkit_uri_scheme_request_finish_error(request, error);
         g_error_free(error);
         return;
     }
-    const auto& assets = *static_cast<const AssetProvider*>(data);
     const gchar* path = webkit_uri_scheme_request_get_path(request);
-    AssetResponse response = serve_asset(assets, path ? path : "");
+    AssetResponse response = serve_asset(sources.assets, path ? path : "");
     if (response.from != ServedFrom::Exact) {
         g_debug("request %s answered by fallback %d", response.path.c_str(),
                 static_cast<int>(response.from));
@@ -65,9 +67,9 @@ std::string app_page_url(std::string_view path) {
     return url + std::string(path);
 }
 
-void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets) {
-    webkit_web_context_register_uri_scheme(context, kAppScheme, answer,
-                                           const_cast<AssetProvider*>(&assets), nullptr);
+void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets, const LocalPages& pages) {
+    webkit_web_context_register_uri_scheme(context, kAppScheme, answer, new SchemeSources{assets, pages},
+                                           [](gpointer sources) { delete static_cast<SchemeSources*>(sources); });
 }
 
 }  // namespace host::gtk

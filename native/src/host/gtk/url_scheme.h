@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include "host/assets.h"
+#include "host/local_pages.h"
 
 namespace host::gtk {
 
@@ -15,8 +16,9 @@ inline constexpr const char* kAppHost = "app";
 
 std::string app_page_url(std::string_view path);
 
-// Answers every request of the application scheme from `assets`, which must
-// outlive the context.
-void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets);
+// Answers the requests of the application scheme for addresses that `pages`
+// holds to be ours from `assets`, and refuses the rest; both must outlive
+// the context.
+void register_app_scheme(WebKitWebContext* context, const AssetProvider& assets, const LocalPages& pages);
 
 }  // namespace host::gtk
