@@ -1,5 +1,6 @@
 import type { UsageText } from '../components/HelpDialog';
 import { PRODUCT_NAME } from '../site';
+import type { StoredName } from '../store/storage';
 import { navTitle } from './navigation';
 
 export const ABOUT_TAGLINE =
@@ -13,10 +14,38 @@ export const STORAGE_REFUSED_AT_START =
   'The storage on this computer is full or unavailable, so changes in this session will not be kept. ' +
   'To keep them, export a workspace backup in Settings.';
 
+const NOT_KEPT_BECAUSE =
+  'the storage on this computer is full or unavailable. Export a workspace backup in Settings to keep your work.';
+
 /** After the action's own message when the storage turned its change down. */
-export const CHANGE_NOT_KEPT =
-  'This change was not kept: the storage on this computer is full or unavailable. ' +
-  'Export a workspace backup in Settings to keep your work.';
+export const CHANGE_NOT_KEPT = `This change was not kept: ${NOT_KEPT_BECAUSE}`;
+
+/**
+ * Each stored value as the page names it: the roster's heading, the
+ * scores as Settings speaks of them, the log's page, the two settings'
+ * labels.
+ */
+export const STORED_PART: Readonly<Record<StoredName, string>> = {
+  people: 'the team roster',
+  done: 'the quiz scores',
+  cases: 'the service recovery log',
+  business: 'the business name',
+  industry: 'the business type',
+};
+
+/** "a", "a and b", "a, b and c". */
+function listed(parts: readonly string[]): string {
+  return parts.length > 1 ? `${parts.slice(0, -1).join(', ')} and ${parts.at(-1)}` : (parts[0] ?? '');
+}
+
+/**
+ * After the action's own message when the storage turned down part of its
+ * change (the named values) and took the rest.
+ */
+export function partNotKept(refused: readonly StoredName[]): string {
+  const parts = listed(refused.map((name) => STORED_PART[name]));
+  return `Part of this change, to ${parts}, was not kept: ${NOT_KEPT_BECAUSE}`;
+}
 
 export const HELP_USAGE: UsageText = {
   intro:

@@ -1,8 +1,9 @@
 import { useRef, useState } from 'preact/hooks';
+import type { StoredName } from '../store/storage';
 import type { WriteReport } from '../store/useWorkspaceStore';
-import { CHANGE_NOT_KEPT, STORAGE_REFUSED_AT_START } from './texts';
+import { CHANGE_NOT_KEPT, partNotKept, STORAGE_REFUSED_AT_START } from './texts';
 
-/** The status line: the last action's message, and whether its change was kept. */
+/** The status line: the last action's message, and what of its change was not kept. */
 export interface NoticeState {
   /** The text shown; empty when there is none. */
   readonly notice: string;
@@ -17,31 +18,43 @@ export interface NoticeState {
 // still told apart from the one shown before.
 interface Shown {
   readonly message: string;
-  readonly notKept: boolean;
+  /** The values of the change that the storage turned down; none when all was kept. */
+  readonly notKept: readonly StoredName[];
+  /** The storage took the rest of the change. */
+  readonly partly: boolean;
 }
 
-function noticeText({ message, notKept }: Shown): string {
-  if (!notKept) return message;
-  return message ? `${message} ${CHANGE_NOT_KEPT}` : CHANGE_NOT_KEPT;
+const KEPT: readonly StoredName[] = [];
+
+function noticeText({ message, notKept, partly }: Shown): string {
+  if (notKept.length === 0) return message;
+  const told = partly ? partNotKept(notKept) : CHANGE_NOT_KEPT;
+  return message ? `${message} ${told}` : told;
 }
 
 export function useNotice(): NoticeState {
-  const [shown, setShown] = useState<Shown>({ message: '', notKept: false });
+  const [shown, setShown] = useState<Shown>({ message: '', notKept: KEPT, partly: false });
   const shownLastDrawing = useRef(shown);
 
-  const afterWrites = ({ first, refused }: WriteReport) => {
+  const afterWrites = ({ first, written, refused }: WriteReport) => {
     // Set in this drawing, the message is the one of the change being written.
     const ownMessage = shown !== shownLastDrawing.current;
     shownLastDrawing.current = shown;
-    if (!refused) return;
-    if (first) setShown({ message: STORAGE_REFUSED_AT_START, notKept: false });
-    else setShown({ message: ownMessage ? shown.message : '', notKept: true });
+    if (refused.length === 0) return;
+    if (first) setShown({ message: STORAGE_REFUSED_AT_START, notKept: KEPT, partly: false });
+    else {
+      setShown({
+        message: ownMessage ? shown.message : '',
+        notKept: refused,
+        partly: refused.length < written.length,
+      });
+    }
   };
 
   return {
     notice: noticeText(shown),
-    notify: (message) => setShown({ message, notKept: false }),
-    close: () => setShown({ message: '', notKept: false }),
+    notify: (message) => setShown({ message, notKept: KEPT, partly: false }),
+    close: () => setShown({ message: '', notKept: KEPT, partly: false }),
     afterWrites,
   };
 }

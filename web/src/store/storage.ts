@@ -45,14 +45,14 @@ export function saveStored(name: StoredName, value: unknown): boolean {
  * redrawn with it, also when the new value is the one already held (an
  * earlier write may have been refused, or another page may have written
  * the key since). Callers' effects run in call order, so several stored
- * values are written in the order their hooks are called. `onRefused`
- * hears of every write the storage turned down.
+ * values are written in the order their hooks are called. `onWrite` hears
+ * of every write, with whether the storage took it.
  */
 export function useStoredValue<T>(
   name: StoredName,
   fallback: T,
   normalise: (raw: unknown) => T,
-  onRefused: () => void,
+  onWrite: (name: StoredName, taken: boolean) => void,
 ): [T, (next: T) => void] {
   const [loaded] = useState(() => {
     const raw = loadStored(name, fallback);
@@ -63,7 +63,7 @@ export function useStoredValue<T>(
   const [held, setHeld] = useState<{ readonly value: T }>(() => ({ value: loaded.value }));
   const firstWrite = useRef(true);
   useEffect(() => {
-    if (!saveStored(name, firstWrite.current ? loaded.raw : held.value)) onRefused();
+    onWrite(name, saveStored(name, firstWrite.current ? loaded.raw : held.value));
     firstWrite.current = false;
   }, [held]);
   const set = useCallback((next: T) => setHeld({ value: next }), []);

@@ -2,7 +2,7 @@ import { useEffect, useRef } from 'preact/hooks';
 import { DEFAULT_BUSINESS, DEFAULT_INDUSTRY, NO_CASES, NO_SCORES, SEED_PEOPLE } from './defaults';
 import { readCases, readPeople, readScores, readText } from './normalise';
 import type { BestScores, Person, ServiceCase } from './records';
-import { useStoredValue } from './storage';
+import { type StoredName, useStoredValue } from './storage';
 
 /** The five stored values of the workspace and their setters. */
 export interface WorkspaceStore {
@@ -22,8 +22,10 @@ export interface WorkspaceStore {
 export interface WriteReport {
   /** These were the writes right after the first drawing. */
   readonly first: boolean;
-  /** The storage turned one of them down. */
-  readonly refused: boolean;
+  /** The values written, in the order written; none when nothing changed. */
+  readonly written: readonly StoredName[];
+  /** Those of them the storage turned down, in the same order. */
+  readonly refused: readonly StoredName[];
 }
 
 // The hooks are called in this order so that the keys are written in it
@@ -31,41 +33,46 @@ export interface WriteReport {
 // its writes (if any) have been made, the `onWritten` given in that drawing
 // hears what became of them.
 export function useWorkspaceStore(onWritten: (report: WriteReport) => void = () => undefined): WorkspaceStore {
-  const refused = useRef(false);
-  const onRefused = () => {
-    refused.current = true;
+  // The writes since the last report, and which of them were turned down.
+  const written = useRef<StoredName[]>([]);
+  const refused = useRef<StoredName[]>([]);
+  const onWrite = (name: StoredName, taken: boolean) => {
+    written.current.push(name);
+    if (!taken) refused.current.push(name);
   };
   const [people, setPeople] = useStoredValue<readonly Person[]>(
     'people',
     SEED_PEOPLE,
     (raw) => readPeople(raw, SEED_PEOPLE),
-    onRefused,
+    onWrite,
   );
-  const [done, setDone] = useStoredValue('done', NO_SCORES, readScores, onRefused);
+  const [done, setDone] = useStoredValue('done', NO_SCORES, readScores, onWrite);
   const [cases, setCases] = useStoredValue<readonly ServiceCase[]>(
     'cases',
     NO_CASES,
     (raw) => readCases(raw, NO_CASES),
-    onRefused,
+    onWrite,
   );
   const [business, setBusiness] = useStoredValue(
     'business',
     DEFAULT_BUSINESS,
     (raw) => readText(raw, DEFAULT_BUSINESS),
-    onRefused,
+    onWrite,
   );
   const [industry, setIndustry] = useStoredValue(
     'industry',
     DEFAULT_INDUSTRY,
     (raw) => readText(raw, DEFAULT_INDUSTRY),
-    onRefused,
+    onWrite,
   );
   // After the five hooks, so that it runs once their writes are made.
   const first = useRef(true);
   useEffect(() => {
-    onWritten({ first: first.current, refused: refused.current });
+    const report = { first: first.current, written: written.current, refused: refused.current };
     first.current = false;
-    refused.current = false;
+    written.current = [];
+    refused.current = [];
+    onWritten(report);
   });
   return { people, setPeople, done, setDone, cases, setCases, business, setBusiness, industry, setIndustry };
 }

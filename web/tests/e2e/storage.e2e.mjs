@@ -75,9 +75,19 @@ function fillStorage(room) {
   localStorage.setItem('filler-0', localStorage.getItem('filler-0').slice(room));
 }
 
-function refuseEverySetItem() {
-  Storage.prototype.setItem = () => {
-    throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+/**
+ * Refuses setItem of the keys in `window.refusedKeys`, or of every key while
+ * that is null; it starts as `keys`, and a test may change it once the page
+ * runs. A reload starts again from `keys`.
+ */
+function refuseSetItem(keys = null) {
+  window.refusedKeys = keys;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (window.refusedKeys === null || window.refusedKeys.includes(key)) {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    }
+    return setItem.call(this, key, value);
   };
 }
 
@@ -186,7 +196,7 @@ test('a storage that refuses writes: every page works in memory and the stored v
     },
     {
       what: 'refusing every setItem',
-      refuse: refuseEverySetItem,
+      refuse: refuseSetItem,
       readable: true,
       took: (writes) => writes.length > 0 && refused(writes) === writes.length,
       atStart: REFUSED_AT_START,
@@ -278,5 +288,75 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
     assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby', 'Bo Tran']);
   } finally {
     await context.close();
+  }
+});
+
+test('a two-key change whose second key is refused: the status line names that part alone, a reload shows the first', async (t) => {
+  const partNotKept = (part) =>
+    `Part of this change, to ${part}, was not kept: the storage on this computer is full or unavailable. ` +
+    'Export a workspace backup in Settings to keep your work.';
+  const PARTS = ['the team roster', 'the quiz scores', 'the service recovery log', 'the business name', 'the business type'];
+  for (const { what, page, names, actions, told, part, after } of [
+    {
+      what: 'removing a member, the scores refused',
+      page: 'Team & progress',
+      names: ['people', 'done'],
+      actions: [{ press: '[aria-label="Remove Dale Orwin"]' }],
+      told: partNotKept('the quiz scores'),
+      part: 'the quiz scores',
+      after: async (walk, { workspace }) => {
+        const [robin] = JSON.parse(WORKSPACE['qm-hostcraft-people']);
+        assert.deepEqual(JSON.parse(workspace['qm-hostcraft-people']), [robin]);
+        assert.equal(workspace['qm-hostcraft-done'], WORKSPACE['qm-hostcraft-done']);
+        assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby']);
+      },
+    },
+    {
+      what: 'resetting training activity, the incidents refused',
+      page: 'Settings',
+      names: ['done', 'cases'],
+      actions: [{ press: '.content .outlinebutton', index: 1 }],
+      told: `Progress and incidents cleared. ${partNotKept('the service recovery log')}`,
+      part: 'the service recovery log',
+      after: async (walk, { workspace }) => {
+        assert.equal(workspace['qm-hostcraft-done'], '{}');
+        assert.equal(workspace['qm-hostcraft-cases'], WORKSPACE['qm-hostcraft-cases']);
+        await walk.step('the log', [], [{ go: 'Service recovery log' }]);
+        assert.equal(await walk.count('.case'), 1);
+      },
+    },
+  ]) {
+    await t.test(what, async () => {
+      const walk = await openRefusing(refuseSetItem, []);
+      const context = walk.page.context();
+      try {
+        await walk.step('first drawing', STORED_NAMES, []);
+        await walk.step(page, [], [{ go: page }]);
+        const [first, second] = names.map(storedKey);
+        await walk.page.evaluate((key) => (window.refusedKeys = [key]), second);
+        walk.accept = true;
+        const { writes } = await walk.step(what, names, actions);
+        walk.accept = false;
+        assert.deepEqual(
+          writes.map(({ key, refused: notTaken }) => [key, notTaken]),
+          [
+            [first, false],
+            [second, true],
+          ],
+        );
+        const notice = await noticeText(walk.page);
+        assert.equal(notice, told);
+        for (const other of PARTS.filter((name) => name !== part)) assert.ok(!notice.includes(other), other);
+
+        await walk.page.reload();
+        await walk.page.waitForSelector('.layout');
+        await walk.step('drawn again', STORED_NAMES, []);
+        assert.equal(await noticeText(walk.page), null);
+        await walk.step(`${page} again`, [], [{ go: page }]);
+        await after(walk, await storageContents(context));
+      } finally {
+        await context.close();
+      }
+    });
   }
 });

@@ -1,10 +1,10 @@
 import { act, fireEvent, render, screen } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { CHANGE_NOT_KEPT, STORAGE_REFUSED_AT_START } from '../../src/app/texts';
+import { CHANGE_NOT_KEPT, partNotKept, STORAGE_REFUSED_AT_START } from '../../src/app/texts';
 import { SEED_PEOPLE } from '../../src/store/defaults';
 import { readCases, readPeople, readScores, readText } from '../../src/store/normalise';
 import { loadStored, saveStored } from '../../src/store/storage';
-import { useWorkspaceStore, type WorkspaceStore } from '../../src/store/useWorkspaceStore';
+import { useWorkspaceStore, type WorkspaceStore, type WriteReport } from '../../src/store/useWorkspaceStore';
 import { recordWrites } from './recordWrites';
 import { notice, renderPage, seed, stored } from './workspace';
 
@@ -103,6 +103,62 @@ describe('a storage that turns writes down', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Mark resolved' }));
     expect(notice()).toBe(CHANGE_NOT_KEPT);
     expect(stored('cases')[0].status).toBe('Open');
+  });
+});
+
+describe('a change of two values, one of them refused', () => {
+  const refuseKeys = (...names: string[]) => {
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+      if (names.some((name) => key === `qm-hostcraft-${name}`)) {
+        throw new DOMException('full', 'QuotaExceededError');
+      }
+      setItem.call(this, key, value);
+    });
+  };
+  const dale = { id: 'p7', name: 'Dale Orwin', role: 'Host', department: 'Retail' };
+  const robin = SEED_PEOPLE[0];
+  const open = { id: 'c1', category: 'Delay', description: 'Late', action: 'Call', status: 'Open', created: '6/14/2025' };
+  const reset = () => fireEvent.click(screen.getByRole('button', { name: /Reset training activity/ }));
+
+  it('removing a member whose scores are refused tells that the scores were not kept, and only that', () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ people: [robin, dale], done: { 'p1:welcome': 100, 'p7:listen': 60 } });
+    renderPage('Team & progress');
+    refuseKeys('done');
+    fireEvent.click(screen.getByRole('button', { name: 'Remove Dale Orwin' }));
+    expect(notice()).toBe(
+      'Part of this change, to the quiz scores, was not kept: the storage on this computer is full or unavailable. ' +
+        'Export a workspace backup in Settings to keep your work.',
+    );
+    expect(stored('people')).toEqual([robin]);
+    expect(stored('done')).toEqual({ 'p1:welcome': 100, 'p7:listen': 60 });
+  });
+
+  it.each([
+    ['the incidents refused', ['cases'], `Progress and incidents cleared. ${partNotKept(['cases'])}`],
+    ['the scores refused', ['done'], `Progress and incidents cleared. ${partNotKept(['done'])}`],
+    ['both refused', ['done', 'cases'], `Progress and incidents cleared. ${CHANGE_NOT_KEPT}`],
+    ['neither refused', [], 'Progress and incidents cleared.'],
+  ])('a reset with %s is told beside its message', (_, refused, told) => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ done: { 'p1:welcome': 100 }, cases: [open] });
+    renderPage('Settings');
+    refuseKeys(...refused);
+    reset();
+    expect(notice()).toBe(told);
+    expect(stored('done')).toEqual(refused.includes('done') ? { 'p1:welcome': 100 } : {});
+    expect(stored('cases')).toEqual(refused.includes('cases') ? [open] : []);
+  });
+
+  it('names every part that was not kept, in the page\'s words', () => {
+    expect(partNotKept(['people'])).toMatch(/^Part of this change, to the team roster, was not kept: /);
+    expect(partNotKept(['done', 'cases'])).toMatch(
+      /^Part of this change, to the quiz scores and the service recovery log, was not kept: /,
+    );
+    expect(partNotKept(['cases', 'business', 'industry'])).toMatch(
+      /^Part of this change, to the service recovery log, the business name and the business type, was not kept: /,
+    );
   });
 });
 
@@ -271,6 +327,33 @@ describe('the workspace store', () => {
     act(() => store.setDone({ ...store.done, 'p1:welcome': 0 }));
     expect(localStorage.getItem('qm-hostcraft-done')).toBe('{"p1:team":100,"p1:welcome":0}');
     expect(localStorage.getItem('qm-hostcraft-people')).toBe(stored.people);
+  });
+
+  it('reports after each drawing the values it wrote and those the storage turned down', () => {
+    const reports: WriteReport[] = [];
+    function Reporting() {
+      store = useWorkspaceStore((report) => reports.push(report));
+      return null;
+    }
+    render(<Reporting />);
+    const setItem = Storage.prototype.setItem;
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+      if (key === 'qm-hostcraft-cases' || key === 'qm-hostcraft-industry') {
+        throw new DOMException('full', 'QuotaExceededError');
+      }
+      setItem.call(this, key, value);
+    });
+    act(() => {
+      store.setIndustry('Retail');
+      store.setDone({});
+      store.setCases([]);
+    });
+    act(() => store.setBusiness('Grill'));
+    expect(reports).toEqual([
+      { first: true, written: ['people', 'done', 'cases', 'business', 'industry'], refused: [] },
+      { first: false, written: ['done', 'cases', 'industry'], refused: ['cases', 'industry'] },
+      { first: false, written: ['business'], refused: [] },
+    ]);
   });
 
   it('keeps working and keeps the other keys when one write is refused', () => {
