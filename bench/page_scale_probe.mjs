@@ -2,13 +2,23 @@
 // Chromium and in the application's web view alike. `pageStep` is sent as
 // source text, so it uses nothing from outside itself.
 
-/** The script text that empties the page's storage and stores `stored` (key names to JSON texts). */
-export const storeScript = (stored) => `
+/**
+ * The script text (a promise) that empties the page's storage and stores
+ * `stored` (key names to JSON texts). It first lets the page's writes that
+ * are due run (the page writes a change, and what it read at its first
+ * drawing, after the next frame), so that none of them lands on top.
+ */
+export const storeScript = (stored) => `(async () => {
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
   localStorage.clear();
-  for (const [name, text] of ${JSON.stringify(Object.entries(stored))}) localStorage.setItem('qm-hostcraft-' + name, text);`;
+  for (const [name, text] of ${JSON.stringify(Object.entries(stored))}) localStorage.setItem('qm-hostcraft-' + name, text);
+})()`;
 
 /** The script text that runs `step` in the page and resolves to its answer. */
 export const stepScript = (step) => `(${pageStep.toString()})(${JSON.stringify(step)})`;
+
+/** How long a session waits for a step's answer before it gives up on the page. */
+export const stepBoundMs = () => 30000;
 
 // Steps and their answers:
 //   { kind: 'go', title }               presses the sidebar entry with that title
