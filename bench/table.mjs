@@ -21,6 +21,12 @@ export const format = {
 // no reference has no ratio either).
 export const row = (figure, value, reference, ratio, target = null) => ({ figure, value, reference, ratio, target });
 
+/** The median of `values` and, after it, the worst of them. */
+export const medianAndWorst = (values) => `${format.ms(median(values))} (worst ${format.ms(Math.max(...values))})`;
+
+/** A figure that the page did not answer, against its target. */
+export const noAnswer = (figure, reference, target) => row(figure, 'no answer', reference, Infinity, target);
+
 const verdict = ({ ratio, target }) => (target === null ? '' : ratio <= target ? 'met' : 'ABOVE');
 
 export function render(rows) {
