@@ -10,7 +10,9 @@
 // incidents) is then timed for the longest stretch in which the page cannot
 // answer, from each action until the next one, against 200 ms; and its log
 // is scrolled at twenty places over its whole length, against scrolling the
-// training academy at the same speed.
+// training academy at the same speed. The long lists' own rows follow
+// (list_draw.mjs).
+import { listDrawRows } from './list_draw.mjs';
 import { withPageSessions } from './page_sessions.mjs';
 import { LISTS, WORKSPACES, openList } from './page_workspaces.mjs';
 import { progress } from './progress.mjs';
@@ -26,8 +28,8 @@ const type = (selector) => Array(KEYSTROKES).fill({ kind: 'type', selector });
 const OPEN = 2;
 const KEY = 1.3;
 const CHANGE = 2;
-// A ratio shown without a target: the log's time to its last card against
-// the seed's empty log.
+// A ratio shown without a target: the log's time to its last card is held
+// to its own target in the lists' rows.
 const SHOWN = null;
 
 // [what, step or steps (or a function of the workspace giving them), highest
@@ -133,9 +135,10 @@ function largeRows(name, answers, scrolled) {
 /**
  * The table's rows. `rounds` interleaved rounds of the seed and the grown
  * workspace in both sessions (after one round that is not counted), then
- * `largeRounds` of the large workspace, the first of them with the scroll.
+ * `largeRounds` of the large workspace, the first of them with the scroll,
+ * then `listRounds` of the long lists.
  */
-export async function pageScaleRows({ driver, display, rounds = 7, largeRounds = 3 }) {
+export async function pageScaleRows({ driver, display, rounds = 7, largeRounds = 3, listRounds = 5 }) {
   return withPageSessions(driver, display, async (sessions) => {
     const samples = sessions.map(() => ({ seed: {}, grown: {} }));
     const large = sessions.map(() => ({}));
@@ -155,9 +158,10 @@ export async function pageScaleRows({ driver, display, rounds = 7, largeRounds =
         await runScenario(session, WORKSPACES.large, large[i], { watch: true, afterOpeningLog });
       }
     }
-    return sessions.flatMap((session, i) => [
-      ...ratioRows(session.name, samples[i]),
-      ...largeRows(session.name, large[i], scrolled[i]),
-    ]);
+    const lists = listRounds > 0 ? await listDrawRows(sessions, listRounds) : [];
+    return [
+      ...sessions.flatMap((session, i) => [...ratioRows(session.name, samples[i]), ...largeRows(session.name, large[i], scrolled[i])]),
+      ...lists,
+    ];
   });
 }

@@ -10,6 +10,7 @@ const grouped = (n) => Math.round(n).toLocaleString('en-US');
 
 export const format = {
   ms: (v) => `${v.toFixed(0)} ms`,
+  s: (v) => `${(v / 1000).toFixed(2)} s`,
   us: (v) => `${v.toFixed(1)} µs`,
   callMs: (v) => `${(v * 1000).toFixed(0)} µs/call`,
   mb: (kb) => `${(kb / 1024).toFixed(0)} MB`,
