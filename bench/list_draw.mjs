@@ -80,6 +80,16 @@ const timeRow = (figure, ms, reference, target, note = '') =>
     ? noAnswer(figure, reference === null ? '' : format.s(reference), target)
     : row(figure, `${format.s(ms)}${note}`, format.s(reference), ms / reference, target);
 
+// Letters typed while the list draws against the seed's, median against median.
+function keystrokeRow(figure, typed, seedLetters) {
+  if (!typed.length || !seedLetters?.length) return noAnswer(figure, '', KEY);
+  const reference = median(seedLetters);
+  const letters = typed.flatMap((a) => a.keystrokeMs);
+  if (!letters.length) return row(figure, `none: drawn within ${PACE_MS} ms`, format.ms(reference), null, KEY);
+  const ms = median(letters);
+  return row(figure, `${format.ms(ms)} (${letters.length} letters)`, format.ms(reference), ms / reference, KEY);
+}
+
 function rowsOf(name, { seed, drawn: tried }) {
   const all = (key, way) => tried[key]?.[way] ?? [];
   const answered = (key, way = 'plain') => all(key, way).filter(Boolean);
@@ -106,20 +116,8 @@ function rowsOf(name, { seed, drawn: tried }) {
         ? row(blockFigure, medianAndWorst(blocked), format.ms(BLOCK_MS), median(blocked) / BLOCK_MS, 1)
         : noAnswer(blockFigure, format.ms(BLOCK_MS), 1),
     );
-
     const keystroke = `${figure}, keystroke in ${fieldName} while it draws vs the settled seed page`;
-    const typed = answered(key, 'typed');
-    const letters = typed.flatMap((a) => a.keystrokeMs);
-    if (!typed.length || !seed[list]?.length) {
-      rows.push(noAnswer(keystroke, '', KEY));
-    } else {
-      const reference = median(seed[list]);
-      rows.push(
-        letters.length
-          ? row(keystroke, `${format.ms(median(letters))} (${letters.length} letters)`, format.ms(reference), median(letters) / reference, KEY)
-          : row(keystroke, `none: drawn within ${PACE_MS} ms`, format.ms(reference), null, KEY),
-      );
-    }
+    rows.push(keystrokeRow(keystroke, answered(key, 'typed'), seed[list]));
     rows.push(timeRow(`${toLast}, typing meanwhile`, drawnMs(key, 'typed'), targetMs, null, counted(key, 'typed')));
     return rows;
   });
