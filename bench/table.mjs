@@ -10,6 +10,7 @@ const grouped = (n) => Math.round(n).toLocaleString('en-US');
 
 export const format = {
   ms: (v) => `${v.toFixed(0)} ms`,
+  s: (v) => `${(v / 1000).toFixed(2)} s`,
   us: (v) => `${v.toFixed(1)} µs`,
   callMs: (v) => `${(v * 1000).toFixed(0)} µs/call`,
   mb: (kb) => `${(kb / 1024).toFixed(0)} MB`,
@@ -20,6 +21,12 @@ export const format = {
 // ratio that meets it, or null for a figure shown without one (a figure with
 // no reference has no ratio either).
 export const row = (figure, value, reference, ratio, target = null) => ({ figure, value, reference, ratio, target });
+
+/** The median of `values` and, after it, the worst of them. */
+export const medianAndWorst = (values) => `${format.ms(median(values))} (worst ${format.ms(Math.max(...values))})`;
+
+/** A figure that the page did not answer, against its target. */
+export const noAnswer = (figure, reference, target) => row(figure, 'no answer', reference, Infinity, target);
 
 const verdict = ({ ratio, target }) => (target === null ? '' : ratio <= target ? 'met' : 'ABOVE');
 
