@@ -123,7 +123,10 @@ async function pageStep(step) {
       next(1);
     });
 
+  // Items come in document order, but not always as siblings (a long list
+  // may be drawn in blocks): the walk goes on from the last item counted.
   const itemCounter = (selector) => {
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT);
     let last = null;
     let count = 0;
     return () => {
@@ -131,7 +134,9 @@ async function pageStep(step) {
         last = document.querySelector(selector);
         count = last ? 1 : 0;
       }
-      for (let next = last?.nextElementSibling; next; next = next.nextElementSibling) {
+      if (!last) return 0;
+      walker.currentNode = last;
+      for (let next = walker.nextNode(); next; next = walker.nextNode()) {
         if (next.matches(selector)) {
           count += 1;
           last = next;
