@@ -1,6 +1,7 @@
 import { MessageSquareWarning, Plus, Trash2 } from 'lucide-preact';
+import { useCallback } from 'preact/hooks';
+import { LongList } from '../app/LongList';
 import { memoised } from '../app/memoised';
-import { useDrawnCount } from '../app/useDrawnCount';
 import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
 import { CASE_OPEN, INCIDENT_CATEGORIES, type ServiceCase } from '../store/records';
@@ -38,7 +39,7 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
         heading="Service recovery log"
         line="Document issues, assign next steps, and learn from recurring patterns."
       />
-      <div class="twocol">
+      <div class="twocol withlist">
         <div class="panel">
           <h3>Log an incident</h3>
           <div class="field">
@@ -92,7 +93,7 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
               <p>Use real incidents to identify coaching opportunities.</p>
             </div>
           ) : (
-            <IncidentBlocks cases={store.cases} onToggle={toggleIncidentStatus} onDelete={deleteIncident} />
+            <IncidentRegister cases={store.cases} onToggle={toggleIncidentStatus} onDelete={deleteIncident} />
           )}
         </div>
       </div>
@@ -105,20 +106,17 @@ interface IncidentActions {
   readonly onDelete: (item: ServiceCase) => void;
 }
 
-interface IncidentBlocksProps extends IncidentActions {
+interface IncidentRegisterProps extends IncidentActions {
   readonly cases: readonly ServiceCase[];
 }
 
 // Drawn again only when the log changes; then only the cards of changed cases are.
-const IncidentBlocks = memoised(function IncidentBlocks({ cases, onToggle, onDelete }: IncidentBlocksProps) {
-  const drawn = useDrawnCount(cases.length);
-  return (
-    <>
-      {cases.slice(0, drawn).map((item) => (
-        <IncidentCard key={item.id} item={item} onToggle={onToggle} onDelete={onDelete} />
-      ))}
-    </>
+const IncidentRegister = memoised(function IncidentRegister({ cases, onToggle, onDelete }: IncidentRegisterProps) {
+  const drawCard = useCallback(
+    (item: ServiceCase) => <IncidentCard key={item.id} item={item} onToggle={onToggle} onDelete={onDelete} />,
+    [onToggle, onDelete],
   );
+  return <LongList items={cases} grows="at the start" drawItem={drawCard} />;
 });
 
 interface IncidentBlockProps extends IncidentActions {

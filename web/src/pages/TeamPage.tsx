@@ -1,5 +1,6 @@
+import { useCallback } from 'preact/hooks';
 import { memoised } from '../app/memoised';
-import { useDrawnCount } from '../app/useDrawnCount';
+import { LongList } from '../app/LongList';
 import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
 import type { Person } from '../store/records';
@@ -22,7 +23,7 @@ export function TeamPage(props: TeamPageProps) {
         heading="Your team"
         line="Add team members and monitor learning across your workspace."
       />
-      <div class="twocol">
+      <div class="twocol withlist">
         <section class="panel">
           <h3>Team roster</h3>
           <RosterRows people={store.people} done={store.done} onSelect={onSelect} onRemove={onRemove} />
@@ -39,14 +40,11 @@ interface RosterRowsProps extends Omit<RosterRowProps, 'person'> {
 
 // Drawn again only when the roster or the scores change.
 const RosterRows = memoised(function RosterRows({ people, done, onSelect, onRemove }: RosterRowsProps) {
-  const drawn = useDrawnCount(people.length);
-  return (
-    <>
-      {people.slice(0, drawn).map((person) => (
-        <MemberRow key={person.id} person={person} done={done} onSelect={onSelect} onRemove={onRemove} />
-      ))}
-    </>
+  const drawRow = useCallback(
+    (person: Person) => <MemberRow key={person.id} person={person} done={done} onSelect={onSelect} onRemove={onRemove} />,
+    [done, onSelect, onRemove],
   );
+  return <LongList items={people} grows="at the end" drawItem={drawRow} />;
 });
 
 const MemberRow = memoised(RosterRow);

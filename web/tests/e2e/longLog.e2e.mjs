@@ -56,17 +56,55 @@ test('a log of 10,000 incidents shows every card newest first, prints every one,
   assert.equal(await page.locator('.case').count(), LOG.length + 1);
 });
 
-test('printing draws every card of a log that is still being drawn', async () => {
-  const page = await app.open({ viewport: VIEWPORT, ...seeded({ cases: LOG }) });
-  const counts = await page.evaluate(async () => {
+test('a log of 3,000 printed while it is drawn prints every card and stays whole after', async () => {
+  const log = largeLog(3000);
+  const page = await app.open({ viewport: VIEWPORT, ...seeded({ cases: log }) });
+  const [asked, printed] = await page.evaluate(async () => {
     const count = () => document.querySelectorAll('.case').length;
+    const seen = {};
     [...document.querySelectorAll('.navitem')].find((b) => b.textContent.trim() === 'Service recovery log').click();
-    await new Promise(requestAnimationFrame);
-    const before = count();
+    // Once parts are coming, a frame for the next is always asked for.
+    for (const first = count(); count() === first; ) await new Promise(requestAnimationFrame);
+    // As a print starts: its event, then the page draws before it lays out for paper.
+    window.addEventListener('beforeprint', () => (seen.asked = count()), { capture: true, once: true });
     window.dispatchEvent(new Event('beforeprint'));
     await null;
-    return [before, count()];
+    return [seen.asked, count()];
   });
-  assert.ok(counts[0] < LOG.length, `${counts[0]} cards drawn in the first frame`);
-  assert.equal(counts[1], LOG.length);
+  assert.ok(asked < log.length, `${asked} cards drawn when printing began`);
+  assert.equal(printed, log.length);
+  await page.emulateMedia({ media: 'print' });
+  const onPaper = await page.locator('.case').evaluateAll((cards) => cards.filter((card) => card.getClientRects().length).length);
+  assert.equal(onPaper, log.length);
+  await page.emulateMedia({ media: 'screen' });
+  assert.equal((await page.pdf()).subarray(0, 5).toString(), '%PDF-');
+
+  // The frames asked for before printing draw nothing less.
+  await page.evaluate(
+    () =>
+      new Promise((done) => {
+        let frames = 0;
+        const next = () => (++frames < 30 ? requestAnimationFrame(next) : done());
+        requestAnimationFrame(next);
+      }),
+  );
+  assert.deepEqual(await issues(page), log.map((item) => `Issue: ${item.description}`));
+});
+
+test('while a long log is drawn the page is already as tall as the whole log', async () => {
+  const log = largeLog(3000);
+  const page = await app.open({ viewport: VIEWPORT, ...seeded({ cases: log }) });
+  const heights = await page.evaluate(async (total) => {
+    const seen = [];
+    [...document.querySelectorAll('.navitem')].find((b) => b.textContent.trim() === 'Service recovery log').click();
+    while (document.querySelectorAll('.case').length < total) {
+      await new Promise(requestAnimationFrame);
+      seen.push(document.documentElement.scrollHeight);
+    }
+    return { drawing: seen.slice(0, -1), whole: document.documentElement.scrollHeight };
+  }, log.length);
+  // The page does not grow while the cards come, so what is on screen is not painted again.
+  assert.ok(heights.drawing.length > 1, 'drawn in parts');
+  assert.deepEqual([...new Set(heights.drawing)], [heights.drawing[0]]);
+  assert.ok(heights.drawing[0] >= heights.whole, `${heights.drawing[0]} px kept for ${heights.whole} px`);
 });
