@@ -4,6 +4,7 @@ import { LongList } from '../app/LongList';
 import { memoised } from '../app/memoised';
 import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
+import { RowIcon } from '../components/RowIcon';
 import { CASE_OPEN, INCIDENT_CATEGORIES, type ServiceCase } from '../store/records';
 import { newIncident, withoutCase, withToggledStatus } from './CasesLog';
 import type { PageContext } from './pageContext';
@@ -143,7 +144,7 @@ function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
         </button>
         <span class={open ? 'openstatus' : 'resolvedstatus'} role="paragraph">{item.status}</span>
         <button type="button" class="iconbutton danger" onClick={() => onDelete(item)}>
-          <Trash2 size={16} />
+          <RowIcon icon={Trash2} size={16} />
         </button>
       </div>
     </div>

@@ -1,6 +1,7 @@
 import { ChevronRight, Trash2 } from 'lucide-preact';
 import { metaLine } from '../../app/format';
 import { MODULES } from '../../catalogue/modules';
+import { RowIcon } from '../../components/RowIcon';
 import { passedCount } from '../../store/learner';
 import type { BestScores, Person } from '../../store/records';
 import { initials } from '../../store/roster';
@@ -22,7 +23,7 @@ export function RosterRow({ person, done, onSelect, onRemove }: RosterRowProps) 
         <small>{metaLine(person.role, person.department, passed)}</small>
       </div>
       <button type="button" class="iconbutton" aria-label={`Select ${person.name}`} onClick={() => onSelect(person)}>
-        <ChevronRight />
+        <RowIcon icon={ChevronRight} />
       </button>
       <button
         type="button"
@@ -30,7 +31,7 @@ export function RosterRow({ person, done, onSelect, onRemove }: RosterRowProps) 
         aria-label={`Remove ${person.name}`}
         onClick={() => onRemove(person)}
       >
-        <Trash2 size={16} />
+        <RowIcon icon={Trash2} size={16} />
       </button>
     </div>
   );
