@@ -15,6 +15,9 @@ import {
 const [driverPath] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'pexo-bridge-load-'));
 const BURST = 10000;
+// The burst is checked for its replies, not timed: under the sanitizers on a
+// slow machine it can take longer than a single call's guard.
+const BURST_GUARD_MS = 180000;
 
 // The outcome of a call as text: the value, or "error: " and the reason.
 const OUTCOME = `const outcome = (promise) => promise.then((v) => v, (e) => 'error: ' + e);`;
@@ -79,7 +82,7 @@ async function main() {
         increasing: replies.every((id, k) => k === 0 || id > replies[k - 1]),
         inOrder: settled.every(([i], k) => i === k),
         wrong: settled.filter(([i, outcome]) => outcome !== expected(i)).slice(0, 3),
-      };`);
+      };`, 'main', BURST_GUARD_MS);
     equal(report, { sent: BURST, replies: BURST, distinct: BURST, increasing: true, inOrder: true, wrong: [] }, 'burst');
     await stillAnswers();
   });

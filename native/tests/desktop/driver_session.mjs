@@ -104,9 +104,9 @@ export function startDriver(driverPath, args, env) {
       else next.resolve(message.reply);
     }
   });
-  const send = (request) =>
+  const send = (request, guardMs = GUARD_MS) =>
     new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`no answer to ${JSON.stringify(request)}`)), GUARD_MS);
+      const timer = setTimeout(() => reject(new Error(`no answer to ${JSON.stringify(request)}`)), guardMs);
       const settle = (f) => (value) => {
         clearTimeout(timer);
         f(value);
@@ -131,7 +131,7 @@ export function startDriver(driverPath, args, env) {
       look();
     });
   return {
-    evaluate: (body, window = 'main') => send({ eval: body, window }),
+    evaluate: (body, window = 'main', guardMs = GUARD_MS) => send({ eval: body, window }, guardMs),
     run: (script) => send({ run: script }),
     emit: (label, event, payload) => send({ emit: [label, event, payload] }),
     printTo: (pdf) => send({ print_to: pdf }),
