@@ -1,9 +1,13 @@
 // Runs the benchmark programs and reads what they report.
 import { execFile, spawn } from 'node:child_process';
+import os from 'node:os';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 const BIG = 64 * 1024 * 1024;
+
+/** The machine's load averages over 1, 5 and 15 minutes, as one line. */
+export const loadAverage = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
 
 // The built page as stored in the executable: [{ path, raw, stored }].
 export async function pageWeight(program) {

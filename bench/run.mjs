@@ -11,7 +11,7 @@
 // still succeeds.
 import os from 'node:os';
 import path from 'node:path';
-import { bridgeRounds, nativeCases, pageWeight } from './measure.mjs';
+import { bridgeRounds, loadAverage, nativeCases, pageWeight } from './measure.mjs';
 import { pageScaleRows } from './page_scale.mjs';
 import { progress } from './progress.mjs';
 import { interleavedStarts, startUpRows, withBenchSession } from './startups.mjs';
@@ -81,7 +81,7 @@ function machine() {
   const cpus = os.cpus();
   return [
     `${cpus[0]?.model ?? 'unknown CPU'}, ${cpus.length} cores, ${(os.totalmem() / 2 ** 30).toFixed(0)} GiB`,
-    `${os.type()} ${os.release()}; load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`,
+    `${os.type()} ${os.release()}; load average ${loadAverage()}`,
   ].join('\n');
 }
 

@@ -26,6 +26,9 @@ interface Shown {
 
 const KEPT: readonly StoredName[] = [];
 
+// A message with nothing of a change left unkept.
+const kept = (message: string): Shown => ({ message, notKept: KEPT, partly: false });
+
 function noticeText({ message, notKept, partly }: Shown): string {
   if (notKept.length === 0) return message;
   const told = partly ? partNotKept(notKept) : CHANGE_NOT_KEPT;
@@ -33,7 +36,7 @@ function noticeText({ message, notKept, partly }: Shown): string {
 }
 
 export function useNotice(): NoticeState {
-  const [shown, setShown] = useState<Shown>({ message: '', notKept: KEPT, partly: false });
+  const [shown, setShown] = useState<Shown>(() => kept(''));
   const shownLastDrawing = useRef(shown);
 
   const afterWrites = ({ first, written, refused }: WriteReport) => {
@@ -41,7 +44,7 @@ export function useNotice(): NoticeState {
     const ownMessage = shown !== shownLastDrawing.current;
     shownLastDrawing.current = shown;
     if (refused.length === 0) return;
-    if (first) setShown({ message: STORAGE_REFUSED_AT_START, notKept: KEPT, partly: false });
+    if (first) setShown(kept(STORAGE_REFUSED_AT_START));
     else {
       setShown({
         message: ownMessage ? shown.message : '',
@@ -53,8 +56,8 @@ export function useNotice(): NoticeState {
 
   return {
     notice: noticeText(shown),
-    notify: (message) => setShown({ message, notKept: KEPT, partly: false }),
-    close: () => setShown({ message: '', notKept: KEPT, partly: false }),
+    notify: (message) => setShown(kept(message)),
+    close: () => setShown(kept('')),
     afterWrites,
   };
 }
