@@ -18,9 +18,9 @@ export interface NoticeState {
 // still told apart from the one shown before.
 interface Shown {
   readonly message: string;
-  /** The values of the change that the storage turned down; none when all was kept. */
+  /** The values of the change that the storage did not keep; none when all was kept. */
   readonly notKept: readonly StoredName[];
-  /** The storage took the rest of the change. */
+  /** The storage holds the rest of the change. */
   readonly partly: boolean;
 }
 
@@ -39,17 +39,19 @@ export function useNotice(): NoticeState {
   const [shown, setShown] = useState<Shown>(() => kept(''));
   const shownLastDrawing = useRef(shown);
 
-  const afterWrites = ({ first, written, refused }: WriteReport) => {
+  const afterWrites = ({ first, written, refused, lost }: WriteReport) => {
     // Set in this drawing, the message is the one of the change being written.
     const ownMessage = shown !== shownLastDrawing.current;
     shownLastDrawing.current = shown;
-    if (refused.length === 0) return;
-    if (first) setShown(kept(STORAGE_REFUSED_AT_START));
-    else {
+    // Any refusal at the start tells that this session's changes will not be
+    // kept; after that only a refusal that lost something is told.
+    if (first) {
+      if (refused.length > 0) setShown(kept(STORAGE_REFUSED_AT_START));
+    } else if (lost.length > 0) {
       setShown({
         message: ownMessage ? shown.message : '',
-        notKept: refused,
-        partly: refused.length < written.length,
+        notKept: lost,
+        partly: lost.length < written.length,
       });
     }
   };

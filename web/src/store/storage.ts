@@ -37,6 +37,22 @@ export function saveStored(name: StoredName, value: unknown): boolean {
   }
 }
 
+/** Whether the storage holds the value already, as `saveStored` would write it. */
+export function holdsStored(name: StoredName, value: unknown): boolean {
+  try {
+    return localStorage.getItem(storageKey(name)) === JSON.stringify(value);
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * What became of one write: the storage took it; or turned it down while it
+ * held that very value already, so that nothing is lost; or turned it down,
+ * so that the value is in memory only.
+ */
+export type WriteOutcome = 'taken' | 'already held' | 'lost';
+
 /**
  * One stored value as page state. It is read once; `normalise` shapes it
  * for use. After the first drawing the value is written back as it was
@@ -46,13 +62,13 @@ export function saveStored(name: StoredName, value: unknown): boolean {
  * earlier write may have been refused, or another page may have written
  * the key since). Callers' effects run in call order, so several stored
  * values are written in the order their hooks are called. `onWrite` hears
- * of every write, with whether the storage took it.
+ * of every write, with what became of it.
  */
 export function useStoredValue<T>(
   name: StoredName,
   fallback: T,
   normalise: (raw: unknown) => T,
-  onWrite: (name: StoredName, taken: boolean) => void,
+  onWrite: (name: StoredName, outcome: WriteOutcome) => void,
 ): [T, (next: T) => void] {
   const [loaded] = useState(() => {
     const raw = loadStored(name, fallback);
@@ -63,8 +79,10 @@ export function useStoredValue<T>(
   const [held, setHeld] = useState<{ readonly value: T }>(() => ({ value: loaded.value }));
   const firstWrite = useRef(true);
   useEffect(() => {
-    onWrite(name, saveStored(name, firstWrite.current ? loaded.raw : held.value));
+    const value = firstWrite.current ? loaded.raw : held.value;
     firstWrite.current = false;
+    if (saveStored(name, value)) onWrite(name, 'taken');
+    else onWrite(name, holdsStored(name, value) ? 'already held' : 'lost');
   }, [held]);
   const set = useCallback((next: T) => setHeld({ value: next }), []);
   return [held.value, set];

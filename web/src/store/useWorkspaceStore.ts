@@ -2,7 +2,7 @@ import { useEffect, useRef } from 'preact/hooks';
 import { DEFAULT_BUSINESS, DEFAULT_INDUSTRY, NO_CASES, NO_SCORES, SEED_PEOPLE } from './defaults';
 import { readCases, readPeople, readScores, readText } from './normalise';
 import type { BestScores, Person, ServiceCase } from './records';
-import { type StoredName, useStoredValue } from './storage';
+import { type StoredName, useStoredValue, type WriteOutcome } from './storage';
 
 /** The five stored values of the workspace and their setters. */
 export interface WorkspaceStore {
@@ -26,6 +26,11 @@ export interface WriteReport {
   readonly written: readonly StoredName[];
   /** Those of them the storage turned down, in the same order. */
   readonly refused: readonly StoredName[];
+  /**
+   * Those of the refused that the storage does not hold as written: their
+   * change is kept in memory only. A refused value held already lost nothing.
+   */
+  readonly lost: readonly StoredName[];
 }
 
 // The hooks are called in this order so that the keys are written in it
@@ -33,12 +38,14 @@ export interface WriteReport {
 // its writes (if any) have been made, the `onWritten` given in that drawing
 // hears what became of them.
 export function useWorkspaceStore(onWritten: (report: WriteReport) => void = () => undefined): WorkspaceStore {
-  // The writes since the last report, and which of them were turned down.
+  // The writes since the last report, which of them were turned down and which of those lost their change.
   const written = useRef<StoredName[]>([]);
   const refused = useRef<StoredName[]>([]);
-  const onWrite = (name: StoredName, taken: boolean) => {
+  const lost = useRef<StoredName[]>([]);
+  const onWrite = (name: StoredName, outcome: WriteOutcome) => {
     written.current.push(name);
-    if (!taken) refused.current.push(name);
+    if (outcome !== 'taken') refused.current.push(name);
+    if (outcome === 'lost') lost.current.push(name);
   };
   const [people, setPeople] = useStoredValue<readonly Person[]>(
     'people',
@@ -68,10 +75,11 @@ export function useWorkspaceStore(onWritten: (report: WriteReport) => void = () 
   // After the five hooks, so that it runs once their writes are made.
   const first = useRef(true);
   useEffect(() => {
-    const report = { first: first.current, written: written.current, refused: refused.current };
+    const report = { first: first.current, written: written.current, refused: refused.current, lost: lost.current };
     first.current = false;
     written.current = [];
     refused.current = [];
+    lost.current = [];
     onWritten(report);
   });
   return { people, setPeople, done, setDone, cases, setCases, business, setBusiness, industry, setIndustry };

@@ -139,9 +139,9 @@ async function storageContents(context) {
 }
 
 /** Opens the stored workspace with `refuse` set up and storage writes recorded. */
-async function openRefusing(refuse, refuseArg) {
+async function openRefusing(refuse, refuseArg, workspace = WORKSPACE) {
   const page = await app.newPage();
-  await page.addInitScript(storeWorkspace, Object.entries(WORKSPACE));
+  await page.addInitScript(storeWorkspace, Object.entries(workspace));
   if (refuse) await page.addInitScript(refuse, refuseArg);
   await page.addInitScript(recordStorage);
   const walk = new PageWalk(page);
@@ -291,12 +291,12 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
   }
 });
 
-test('a two-key change whose second key is refused: the status line names that part alone, a reload shows the first', async (t) => {
+test('a two-key change whose second key is refused: the status line names that part alone, or nothing when it was stored already; a reload shows the first', async (t) => {
   const partNotKept = (part) =>
     `Part of this change, to ${part}, was not kept: the storage on this computer is full or unavailable. ` +
     'Export a workspace backup in Settings to keep your work.';
   const PARTS = ['the team roster', 'the quiz scores', 'the service recovery log', 'the business name', 'the business type'];
-  for (const { what, page, names, actions, told, part, after } of [
+  for (const { what, workspace, page, names, actions, told, part, after } of [
     {
       what: 'removing a member, the scores refused',
       page: 'Team & progress',
@@ -309,6 +309,32 @@ test('a two-key change whose second key is refused: the status line names that p
         assert.deepEqual(JSON.parse(workspace['qm-hostcraft-people']), [robin]);
         assert.equal(workspace['qm-hostcraft-done'], WORKSPACE['qm-hostcraft-done']);
         assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby']);
+      },
+    },
+    {
+      // What was refused is what was stored: nothing was lost, so nothing is told.
+      what: 'removing a member without scores, the scores refused',
+      workspace: { ...WORKSPACE, 'qm-hostcraft-done': '{"p1:welcome":100}' },
+      page: 'Team & progress',
+      names: ['people', 'done'],
+      actions: [{ press: '[aria-label="Remove Dale Orwin"]' }],
+      told: null,
+      after: async (walk, { workspace }) => {
+        const [robin] = JSON.parse(WORKSPACE['qm-hostcraft-people']);
+        assert.deepEqual(JSON.parse(workspace['qm-hostcraft-people']), [robin]);
+        assert.equal(workspace['qm-hostcraft-done'], '{"p1:welcome":100}');
+        assert.deepEqual(await walk.texts('.content .lessonrow .rowgrow b'), ['Robin Ashby']);
+      },
+    },
+    {
+      what: 'resetting training activity with nothing to clear, the incidents refused',
+      workspace: { ...WORKSPACE, 'qm-hostcraft-done': '{}', 'qm-hostcraft-cases': '[]' },
+      page: 'Settings',
+      names: ['done', 'cases'],
+      actions: [{ press: '.content .outlinebutton', index: 1 }],
+      told: 'Progress and incidents cleared.',
+      after: async (walk, { workspace }) => {
+        assert.deepEqual([workspace['qm-hostcraft-done'], workspace['qm-hostcraft-cases']], ['{}', '[]']);
       },
     },
     {
@@ -327,7 +353,7 @@ test('a two-key change whose second key is refused: the status line names that p
     },
   ]) {
     await t.test(what, async () => {
-      const walk = await openRefusing(refuseSetItem, []);
+      const walk = await openRefusing(refuseSetItem, [], workspace);
       const context = walk.page.context();
       try {
         await walk.step('first drawing', STORED_NAMES, []);
@@ -346,7 +372,7 @@ test('a two-key change whose second key is refused: the status line names that p
         );
         const notice = await noticeText(walk.page);
         assert.equal(notice, told);
-        for (const other of PARTS.filter((name) => name !== part)) assert.ok(!notice.includes(other), other);
+        for (const other of PARTS.filter((name) => name !== part)) assert.ok(!notice?.includes(other), other);
 
         await walk.page.reload();
         await walk.page.waitForSelector('.layout');

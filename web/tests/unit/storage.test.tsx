@@ -12,6 +12,15 @@ const KEYS = ['people', 'done', 'cases', 'business', 'industry'].map((name) => `
 
 afterEach(() => vi.restoreAllMocks());
 
+/** From now on the storage turns down each write that `refuses` picks, as a full one does. */
+const refuseWrites = (refuses: (key: string, value: string) => boolean) => {
+  const setItem = Storage.prototype.setItem;
+  vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
+    if (refuses(key, value)) throw new DOMException('full', 'QuotaExceededError');
+    setItem.call(this, key, value);
+  });
+};
+
 describe('loadStored', () => {
   it.each([
     ['an absent key', null, 'fallback'],
@@ -49,13 +58,6 @@ describe('saveStored', () => {
 });
 
 describe('a storage that turns writes down', () => {
-  const refuseWrites = (refuses: (key: string, value: string) => boolean) => {
-    const setItem = Storage.prototype.setItem;
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
-      if (refuses(key, value)) throw new DOMException('full', 'QuotaExceededError');
-      setItem.call(this, key, value);
-    });
-  };
   const denyStorage = () =>
     vi.spyOn(window, 'localStorage', 'get').mockImplementation(() => {
       throw new DOMException('denied', 'SecurityError');
@@ -106,16 +108,10 @@ describe('a storage that turns writes down', () => {
   });
 });
 
+const refuseKeys = (...names: string[]) =>
+  refuseWrites((key) => names.some((name) => key === `qm-hostcraft-${name}`));
+
 describe('a change of two values, one of them refused', () => {
-  const refuseKeys = (...names: string[]) => {
-    const setItem = Storage.prototype.setItem;
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(function (this: Storage, key, value) {
-      if (names.some((name) => key === `qm-hostcraft-${name}`)) {
-        throw new DOMException('full', 'QuotaExceededError');
-      }
-      setItem.call(this, key, value);
-    });
-  };
   const dale = { id: 'p7', name: 'Dale Orwin', role: 'Host', department: 'Retail' };
   const robin = SEED_PEOPLE[0];
   const open = { id: 'c1', category: 'Delay', description: 'Late', action: 'Call', status: 'Open', created: '6/14/2025' };
@@ -159,6 +155,65 @@ describe('a change of two values, one of them refused', () => {
     expect(partNotKept(['cases', 'business', 'industry'])).toMatch(
       /^Part of this change, to the service recovery log, the business name and the business type, was not kept: /,
     );
+  });
+});
+
+describe('a change the storage turns down', () => {
+  const dale = { id: 'p7', name: 'Dale Orwin', role: 'Host', department: 'Retail' };
+  const press = (name: string | RegExp) => fireEvent.click(screen.getByRole('button', { name }));
+  const removeDale = () => press('Remove Dale Orwin');
+  const answer = (label: string) => {
+    fireEvent.click(document.querySelector('.modulecard')!);
+    fireEvent.click(screen.getByLabelText(label));
+    press('Submit answers');
+  };
+  const WRONG = 'Ask them to come back later.';
+
+  it.each([
+    {
+      what: 'removing a member without scores, the scores refused',
+      page: 'Team & progress',
+      refused: ['done'],
+      act: removeDale,
+      told: null,
+    },
+    {
+      what: 'a check retaken below the best score, the scores refused',
+      page: 'Training academy',
+      refused: ['done'],
+      act: () => answer(WRONG),
+      told: 'Review the explanation and try again.',
+    },
+    {
+      what: 'a reset with nothing to clear, both refused',
+      page: 'Settings',
+      refused: ['done', 'cases'],
+      seeded: { done: {}, cases: [] },
+      act: () => press(/Reset training activity/),
+      told: 'Progress and incidents cleared.',
+    },
+    {
+      what: 'a reset of the scores beside an empty log, both refused',
+      page: 'Settings',
+      refused: ['done', 'cases'],
+      seeded: { cases: [] },
+      act: () => press(/Reset training activity/),
+      told: `Progress and incidents cleared. ${partNotKept(['done'])}`,
+    },
+  ])('$what: a refused write of what is stored already lost nothing and is not told', (row) => {
+    const { page, refused, seeded, act, told } = row;
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ people: [SEED_PEOPLE[0], dale], done: { 'p1:welcome': 100 }, ...seeded });
+    renderPage(page);
+    const tried: string[] = [];
+    refuseWrites((key) => {
+      tried.push(key);
+      return refused.some((name) => key === `qm-hostcraft-${name}`);
+    });
+    act();
+    expect(notice()).toBe(told);
+    // Each refused key was written all the same.
+    expect(tried).toEqual(expect.arrayContaining(refused.map((name) => `qm-hostcraft-${name}`)));
   });
 });
 
@@ -329,7 +384,7 @@ describe('the workspace store', () => {
     expect(localStorage.getItem('qm-hostcraft-people')).toBe(stored.people);
   });
 
-  it('reports after each drawing the values it wrote and those the storage turned down', () => {
+  it('reports after each drawing the values it wrote, those the storage turned down and those of them lost', () => {
     const reports: WriteReport[] = [];
     function Reporting() {
       store = useWorkspaceStore((report) => reports.push(report));
@@ -343,6 +398,7 @@ describe('the workspace store', () => {
       }
       setItem.call(this, key, value);
     });
+    // The log is stored empty already, so its refused write loses nothing.
     act(() => {
       store.setIndustry('Retail');
       store.setDone({});
@@ -350,9 +406,9 @@ describe('the workspace store', () => {
     });
     act(() => store.setBusiness('Grill'));
     expect(reports).toEqual([
-      { first: true, written: ['people', 'done', 'cases', 'business', 'industry'], refused: [] },
-      { first: false, written: ['done', 'cases', 'industry'], refused: ['cases', 'industry'] },
-      { first: false, written: ['business'], refused: [] },
+      { first: true, written: ['people', 'done', 'cases', 'business', 'industry'], refused: [], lost: [] },
+      { first: false, written: ['done', 'cases', 'industry'], refused: ['cases', 'industry'], lost: ['industry'] },
+      { first: false, written: ['business'], refused: [], lost: [] },
     ]);
   });
 
