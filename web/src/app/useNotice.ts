@@ -7,8 +7,11 @@ import { CHANGE_NOT_KEPT, partNotKept, STORAGE_REFUSED_AT_START } from './texts'
 export interface NoticeState {
   /** The text shown; empty when there is none. */
   readonly notice: string;
-  /** Shows an action's message, replacing any earlier text. */
-  readonly notify: (message: string) => void;
+  /**
+   * Shows an action's message, replacing any earlier text; `whenNotKept`
+   * takes its place should the storage turn the action's change down.
+   */
+  readonly notify: (message: string, whenNotKept?: string) => void;
   readonly close: () => void;
   /** Hears what became of the writes of the drawing it was made in. */
   readonly afterWrites: (report: WriteReport) => void;
@@ -18,6 +21,8 @@ export interface NoticeState {
 // still told apart from the one shown before.
 interface Shown {
   readonly message: string;
+  /** The action's message should its change not be kept. */
+  readonly whenNotKept: string;
   /** The values of the change that the storage did not keep; none when all was kept. */
   readonly notKept: readonly StoredName[];
   /** The storage holds the rest of the change. */
@@ -27,7 +32,12 @@ interface Shown {
 const KEPT: readonly StoredName[] = [];
 
 // A message with nothing of a change left unkept.
-const kept = (message: string): Shown => ({ message, notKept: KEPT, partly: false });
+const kept = (message: string, whenNotKept = message): Shown => ({
+  message,
+  whenNotKept,
+  notKept: KEPT,
+  partly: false,
+});
 
 function noticeText({ message, notKept, partly }: Shown): string {
   if (notKept.length === 0) return message;
@@ -49,7 +59,8 @@ export function useNotice(): NoticeState {
       if (refused.length > 0) setShown(kept(STORAGE_REFUSED_AT_START));
     } else if (lost.length > 0) {
       setShown({
-        message: ownMessage ? shown.message : '',
+        message: ownMessage ? shown.whenNotKept : '',
+        whenNotKept: '',
         notKept: lost,
         partly: lost.length < written.length,
       });
@@ -58,7 +69,7 @@ export function useNotice(): NoticeState {
 
   return {
     notice: noticeText(shown),
-    notify: (message) => setShown(kept(message)),
+    notify: (message, whenNotKept) => setShown(kept(message, whenNotKept)),
     close: () => setShown(kept('')),
     afterWrites,
   };

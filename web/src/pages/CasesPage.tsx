@@ -21,7 +21,7 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
     store.setCases([incident, ...store.cases]);
     form.setDescription('');
     form.setAction('');
-    notify('Service incident saved locally.');
+    notify('Service incident saved locally.', 'Service incident logged.');
   };
 
   // The same functions in every drawing, so that the cards are not drawn again for a keystroke.

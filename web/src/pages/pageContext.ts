@@ -15,8 +15,12 @@ export interface PageContext {
   readonly academy: AcademyState;
   readonly memberForm: MemberForm;
   readonly incidentForm: IncidentForm;
-  /** Shows a message on the status line, replacing any earlier one. */
-  readonly notify: (message: string) => void;
+  /**
+   * Shows a message on the status line, replacing any earlier one; a message
+   * that tells of the change as kept gives `whenNotKept` for its place should
+   * the storage turn the change down.
+   */
+  readonly notify: (message: string, whenNotKept?: string) => void;
   /** Shows a page from the top, leaving any open lesson. */
   readonly navigateTo: (page: PageId) => void;
   /** Shows a module's lesson on the academy page with no answers and no result. */

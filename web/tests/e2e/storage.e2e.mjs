@@ -253,7 +253,8 @@ test('storage filling up mid-session: what fits is saved, the rest stays in memo
         { type: '#incident-action', text: 'called back '.repeat(50) },
         { press: '.content .primarybutton' },
       ]));
-      const told = write.refused ? `Service incident saved locally. ${NOT_KEPT}` : 'Service incident saved locally.';
+      // Refused, the incident is in this session only, and is not told as saved.
+      const told = write.refused ? `Service incident logged. ${NOT_KEPT}` : 'Service incident saved locally.';
       assert.equal(await noticeText(walk.page), told, `log incident ${logged}`);
     }
     // All are shown; the storage holds the log as it was before the last one.

@@ -159,15 +159,77 @@ describe('a change of two values, one of them refused', () => {
 });
 
 describe('a change the storage turns down', () => {
+  const open = { id: 'c1', category: 'Delay', description: 'Late', action: 'Call', status: 'Open', created: '6/14/2025' };
   const dale = { id: 'p7', name: 'Dale Orwin', role: 'Host', department: 'Retail' };
   const press = (name: string | RegExp) => fireEvent.click(screen.getByRole('button', { name }));
   const removeDale = () => press('Remove Dale Orwin');
+  const type = (label: string, value: string) => fireEvent.input(screen.getByLabelText(label), { target: { value } });
   const answer = (label: string) => {
     fireEvent.click(document.querySelector('.modulecard')!);
     fireEvent.click(screen.getByLabelText(label));
     press('Submit answers');
   };
+  const RIGHT = 'Greet them warmly and set a realistic expectation.';
   const WRONG = 'Ask them to come back later.';
+
+  it.each([
+    {
+      what: 'adding a member',
+      page: 'Team & progress',
+      act: () => {
+        type('Full name', 'Ann Lee');
+        type('Job title', 'Host');
+        press(/Add team member/);
+      },
+      told: `Team member added. ${CHANGE_NOT_KEPT}`,
+    },
+    { what: 'removing a member', page: 'Team & progress', act: removeDale, told: CHANGE_NOT_KEPT },
+    {
+      what: 'logging an incident',
+      page: 'Service recovery log',
+      act: () => {
+        type('What happened? (no identifying customer details)', 'Cold soup');
+        type('Action / follow-up', 'Replaced it');
+        press(/Log incident/);
+      },
+      told: `Service incident logged. ${CHANGE_NOT_KEPT}`,
+    },
+    { what: 'resolving an incident', page: 'Service recovery log', act: () => press('Mark resolved'), told: CHANGE_NOT_KEPT },
+    {
+      what: 'deleting an incident',
+      page: 'Service recovery log',
+      act: () => fireEvent.click(document.querySelector('.case .danger')!),
+      told: CHANGE_NOT_KEPT,
+    },
+    { what: 'passing a check', page: 'Training academy', act: () => answer(RIGHT), told: `Assessment passed. ${CHANGE_NOT_KEPT}` },
+    {
+      what: 'failing a first check',
+      page: 'Training academy',
+      act: () => answer(WRONG),
+      told: `Review the explanation and try again. ${CHANGE_NOT_KEPT}`,
+    },
+    {
+      what: 'resetting training activity',
+      page: 'Settings',
+      act: () => press(/Reset training activity/),
+      told: `Progress and incidents cleared. ${CHANGE_NOT_KEPT}`,
+    },
+    { what: 'renaming the business', page: 'Settings', act: () => type('Business name', 'Grill'), told: CHANGE_NOT_KEPT },
+    {
+      what: 'changing the business type',
+      page: 'Settings',
+      act: () => fireEvent.change(screen.getByLabelText('Business type'), { target: { value: 'Retail' } }),
+      told: CHANGE_NOT_KEPT,
+    },
+  ])('$what: tells what it did and that it was not kept, never that it was saved', ({ page, act, told }) => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    seed({ people: [SEED_PEOPLE[0], dale], done: { 'p7:listen': 60 }, cases: [open] });
+    renderPage(page);
+    refuseWrites(() => true);
+    act();
+    expect(notice()).toBe(told);
+    expect(notice()).not.toMatch(/\b(saved|stored)\b/i);
+  });
 
   it.each([
     {

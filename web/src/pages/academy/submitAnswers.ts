@@ -2,7 +2,7 @@ import { findModule } from '../../catalogue/modules';
 import { isPassing, raiseBestScore } from '../../store/learner';
 import { allAnswered, quizScore } from '../../store/quiz';
 import type { PageContext } from '../pageContext';
-import { PASSED_MESSAGE, RETRY_MESSAGE, UNANSWERED_MESSAGE } from './messages';
+import { PASSED_MESSAGE, PASSED_NOT_KEPT_MESSAGE, RETRY_MESSAGE, UNANSWERED_MESSAGE } from './messages';
 
 export type SubmitContext = Pick<PageContext, 'store' | 'learner' | 'academy' | 'notify'>;
 
@@ -22,5 +22,6 @@ export function submitAnswers({ store, learner, academy, notify }: SubmitContext
   const passed = isPassing(score);
   academy.setQuizResult(passed ? 'pass' : 'retry');
   store.setDone(raiseBestScore(store.done, person.id, module.id, score));
-  notify(passed ? PASSED_MESSAGE : RETRY_MESSAGE);
+  if (passed) notify(PASSED_MESSAGE, PASSED_NOT_KEPT_MESSAGE);
+  else notify(RETRY_MESSAGE);
 }
