@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "host/gtk/cancel_after.h"
+#include "host/gtk/time_limit.h"
 
 namespace host::gtk {
 namespace {
@@ -41,7 +41,7 @@ bool register_in_time(GApplication* application, GError** error) {
     GCancellable* cancellable = g_cancellable_new();
     bool registered = false;
     {
-        CancelAfter deadline(cancellable, kAnswerWait);
+        TimeLimit limit(cancellable, kAnswerWait);
         registered = g_application_register(application, cancellable, error);
     }
     g_object_unref(cancellable);
