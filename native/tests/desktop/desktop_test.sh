@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real application on a private X server and checks what a user
 # would see: the main window's title and icon, the page drawn from the
-# embedded table, and local storage surviving a normal close and a restart.
+# embedded table, and local storage surviving a normal close and a restart
+# and kept where the XDG rules say.
 # (The page's area and its limits: windows_test.sh, where the page is read.)
 #
 #   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW SCREENSHOT_DIR
@@ -78,6 +79,31 @@ check "web-view data lives in the folder named after the identifier" \
     test -d "$XDG_DATA_HOME/$identifier"
 check "nothing is stored under the program's default folder" \
     test ! -e "$HOME/.local/share/pexo-hostcraft"
+
+# --- XDG folders given as relative paths -------------------------------------------
+
+# Invalid, so ignored: the defaults under the home hold the data, wherever
+# the application is started from.
+relative_xdg() {  # relative_xdg FOLDER COMMAND...: in a subshell, becomes COMMAND started from FOLDER
+    mkdir -p "$1" && cd "$1" || return 1
+    shift
+    XDG_DATA_HOME=rel-data XDG_CACHE_HOME=rel-cache XDG_CONFIG_HOME=rel-config exec "$@"
+}
+started_here="$work/started-here"
+relative_xdg "$started_here" "$app" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(x_window "$title")
+check "with relative XDG folders the page is drawn" wait_until_drawn "$window" "$shots/relative-xdg.png"
+kill -TERM "$app_pid"
+check "and the application ends normally" wait_for_exit
+check "nothing is made under the folder it was started from" test -z "$(ls -A "$started_here")"
+check "its data is kept under ~/.local/share" test -d "$HOME/.local/share/$identifier/localstorage"
+token="default-home-$$-$RANDOM"
+check "a value is stored there" test "$(XDG_DATA_HOME="$HOME/.local/share" "$probe" set qm-hostcraft-desktop-check \
+    "$token" 2>>"$work/probe.log")" = stored
+check "what is kept there is found from another folder" \
+    stored_token "$(relative_xdg "$work/started-elsewhere" "$probe" dump 2>>"$work/probe.log")"
+check "which is left as empty as the first" test -z "$(ls -A "$work/started-elsewhere")"
 
 if [ "$failed" -gt 0 ]; then
     echo "--- application output"; cat "$work/app.log"

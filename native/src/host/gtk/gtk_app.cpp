@@ -16,6 +16,7 @@
 #include "host/invoke.h"
 #include "host/names.h"
 #include "host/writable_folder.h"
+#include "host/xdg_folders.h"
 
 namespace host::gtk {
 namespace {
@@ -182,6 +183,7 @@ Builder default_builder() {
     AppSetup defaults;
     defaults.dispatcher = [](Invoke&) { return false; };
     return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> HostError {
+        ignore_relative_xdg_folders();
         if (!gtk_init_check(nullptr, nullptr)) return host_error("cannot open the display");
         // Lives until the process ends, and a failed start ends it too:
         // windows and web views refer to it. Held here, not only on the
