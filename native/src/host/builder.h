@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "host/app.h"
@@ -11,6 +12,7 @@
 #include "host/managed_states.h"
 #include "host/menu.h"
 #include "host/result.h"
+#include "host/storage_check.h"
 
 namespace host {
 
@@ -27,10 +29,16 @@ struct AppSetup {
     CommandDispatcher dispatcher;
 };
 
+// Why the application could not be built or started: the host's error, or
+// storage that cannot keep the page's data (found before this copy owned
+// anything that a later start would find).
+using LaunchFailure = std::variant<HostError, UnusableStorage>;
+
 // Builds the application from the setup and the context and runs the event
-// loop on the calling thread. On a normal quit it ends the process itself;
-// it returns only when the application cannot be built or started.
-using Launcher = std::function<HostError(AppSetup, AppContext)>;
+// loop on the calling thread. On a normal quit, and when a copy that runs
+// already was asked to come forward, it ends the process itself; it returns
+// only when the application cannot be built or started.
+using Launcher = std::function<LaunchFailure(AppSetup, AppContext)>;
 
 class Builder {
 public:
@@ -54,7 +62,7 @@ public:
 
     const AppSetup& setup() const { return setup_; }
 
-    HostError run(AppContext context) && {
+    LaunchFailure run(AppContext context) && {
         return launcher_(std::move(setup_), std::move(context));
     }
 

@@ -1,24 +1,15 @@
 #include "shell/run.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <optional>
 
 #include "shell/commands.h"
 #include "shell/events.h"
 #include "shell/menu.h"
 #include "shell/named_thread.h"
+#include "shell/startup_failure.h"
 #include "shell/states.h"
 
 namespace shell {
-namespace {
-
-[[noreturn]] void fail(const std::string& message) {
-    std::cerr << message << std::endl;
-    std::exit(101);
-}
-
-}  // namespace
 
 void run(const Product& product, const Opts& opts, const Startup& startup) {
     host::Builder builder = startup.builder();
@@ -41,8 +32,7 @@ void run(const Product& product, const Opts& opts, const Startup& startup) {
     }
     if (failure) fail("the generated application context panicked during its creation");
 
-    host::HostError error = std::move(builder).run(std::move(*context));
-    fail("Failed to launch the PEXO application: " + error.message);
+    fail_to_launch(product, std::move(builder).run(std::move(*context)));
 }
 
 }  // namespace shell

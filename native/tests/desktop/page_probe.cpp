@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -78,8 +79,13 @@ int main(int argc, char** argv) {
             run_script(view);
         }
     });
-    host::HostError error =
+    host::LaunchFailure failure =
         std::move(builder).run(context::build_app_context(context::AssetTable::embedded()));
-    std::cerr << "the probe could not start: " << error.message << std::endl;
+    if (const auto* error = std::get_if<host::HostError>(&failure)) {
+        std::cerr << "the probe could not start: " << error->message << std::endl;
+    } else {
+        const auto& unusable = std::get<host::UnusableStorage>(failure);
+        std::cerr << "the probe could not start: " << unusable.folder.path << ": " << unusable.reason << std::endl;
+    }
     return 1;
 }

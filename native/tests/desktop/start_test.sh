@@ -138,6 +138,8 @@ for case in "the data folder is a file" "a file where the local storage folder s
     check "$case: the dialog names the folder and why it cannot be used" \
         grep -qF "\"$folder\" cannot be used: Not a directory" <<<"$said"
     check "$case: and says that nothing could be saved" grep -q "Nothing could be saved" <<<"$said"
+    check "$case: standard error says it too while the dialog shows" \
+        grep -qF "$(grep -F "$folder" <<<"$said")" "$work/$shot.log"
     # The start held by its dialog does not own the application's name.
     "$app" >"$work/usable.log" 2>&1 &
     usable_pid=$!
@@ -146,8 +148,6 @@ for case in "the data folder is a file" "a file where the local storage folder s
     check "$case: and ends normally when asked to" wait "$usable_pid"
     "$close_window" "$dialog"
     check "$case: once the dialog is closed the start ends with a status other than 0" ended_failing "$app_pid"
-    check "$case: standard error says what the dialog said" \
-        grep -qF "$(grep -F "$folder" <<<"$said")" "$work/$shot.log"
     check "$case: what stood in the way is left as it was" test ! -s "$blocker"
     check "$case: and no cache is made for the application" test ! -e "$work/fresh-cache/$identifier"
 done

@@ -1,7 +1,9 @@
 #include "fake_host.h"
 
+#include <iostream>
 #include <sstream>
 
+#include "host/error_dialog.h"
 #include "host/names.h"
 
 namespace fake {
@@ -203,3 +205,13 @@ host::Builder fake_builder(host::Launcher launch) {
 }
 
 }  // namespace fake
+
+namespace host {
+
+// The fake's dialog is a line on standard error, where a test can see what
+// it says and what came before it.
+void show_error_dialog(const ErrorDialog& dialog) {
+    std::cerr << "error dialog \"" << dialog.title << "\": " << dialog.headline << " / " << dialog.details << std::endl;
+}
+
+}  // namespace host

@@ -2,6 +2,7 @@
 
 // A host that lives in memory: windows, emits and menu creation are recorded
 // as text in one call log, and any named operation can be made to fail.
+// Its error dialog (host/error_dialog.h) is a line on standard error.
 
 #include <map>
 #include <memory>

@@ -58,6 +58,33 @@ TEST_F(StartupDeathTest, AHostThatCannotLaunchExits101) {
                 "Failed to launch the PEXO application: cannot open the display");
 }
 
+// The fake host's dialog is a line on standard error: the message comes out
+// first, for whatever logs it, then the dialog, each with the same words.
+TEST_F(StartupDeathTest, StorageThatCannotKeepTheWorkIsToldAtOnceThenInADialog) {
+    const struct {
+        host::StorageFolder::Kind kind;
+        const char* said;
+    } cases[] = {
+        {host::StorageFolder::Kind::Data, "data folder"},
+        {host::StorageFolder::Kind::LocalStorage, "local storage folder"},
+    };
+    for (const auto& c : cases) {
+        auto unusable = [&c](host::AppSetup, host::AppContext) -> host::LaunchFailure {
+            return host::UnusableStorage{{c.kind, "/home/u/.local/share/app"}, "Not a directory"};
+        };
+        const std::string details = std::string("The ") + c.said +
+                                    " \"/home/u/.local/share/app\" cannot be used: Not a directory\\. "
+                                    "Nothing could be saved, so PEXO Hostcraft does not start\\.";
+        EXPECT_EXIT(shell::run(kProduct, kOpts, startup_with(unusable, context::context_thread_main)),
+                    ::testing::ExitedWithCode(101),
+                    "^Failed to launch the PEXO application: " + details +
+                        "\n"
+                        "error dialog \"PEXO Hostcraft\": PEXO Hostcraft cannot keep your work / " +
+                        details + "\n$")
+            << c.said;
+    }
+}
+
 // What the context thread saw, checked by the launcher on the main thread.
 struct ThreadFacts {
     std::string name;

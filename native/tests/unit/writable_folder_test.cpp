@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/storage_check.h"
 #include "host/writable_folder.h"
 #include "temp_dir.h"
 
@@ -38,6 +39,25 @@ TEST_F(WritableFolder, SaysWhyAFolderUnderAFileCannotBeUsed) {
     ASSERT_FALSE(proved);
     EXPECT_EQ(proved.error().message, "Not a directory");
     EXPECT_EQ(fs::file_size(file), 0u);
+}
+
+// Outermost first: the data folder is made, the local storage folder under a
+// file is named, and nothing after it is made.
+TEST_F(WritableFolder, NamesTheFirstStorageFolderThatCannotBeUsed) {
+    std::ofstream(root_ / "file") << "";
+    using Kind = host::StorageFolder::Kind;
+    const std::vector<host::StorageFolder> folders{
+        {Kind::Data, (root_ / "data").string()},
+        {Kind::LocalStorage, (root_ / "file" / "localstorage").string()},
+        {Kind::LocalStorage, (root_ / "later").string()},
+    };
+    auto unusable = host::first_unusable_folder(folders);
+    ASSERT_TRUE(unusable);
+    EXPECT_EQ(unusable->folder.path, folders[1].path);
+    EXPECT_EQ(unusable->reason, "Not a directory");
+    EXPECT_TRUE(fs::is_directory(root_ / "data"));
+    EXPECT_FALSE(fs::exists(root_ / "later"));
+    EXPECT_FALSE(host::first_unusable_folder({folders[0], folders[2]}));
 }
 
 }  // namespace

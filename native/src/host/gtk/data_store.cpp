@@ -19,7 +19,8 @@ WebKitWebsiteDataManager* persistent_data_manager(const std::string& identifier)
 }
 
 std::vector<StorageFolder> local_storage_folders(WebKitWebsiteDataManager* manager) {
-    std::vector<StorageFolder> folders{{"data folder", webkit_website_data_manager_get_base_data_directory(manager)}};
+    std::vector<StorageFolder> folders{
+        {StorageFolder::Kind::Data, webkit_website_data_manager_get_base_data_directory(manager)}};
     // Deprecated as a setting of its own, but it names where WebKitGTK writes
     // local storage, a database per origin; its per-origin storage folder
     // holds none of it. A folder WebKitGTK cannot make or write there leaves
@@ -27,7 +28,7 @@ std::vector<StorageFolder> local_storage_folders(WebKitWebsiteDataManager* manag
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     const gchar* local_storage = webkit_website_data_manager_get_local_storage_directory(manager);
     G_GNUC_END_IGNORE_DEPRECATIONS
-    if (local_storage) folders.push_back({"local storage folder", local_storage});
+    if (local_storage) folders.push_back({StorageFolder::Kind::LocalStorage, local_storage});
     return folders;
 }
 

@@ -5,6 +5,8 @@
 
 #include <webkit2/webkit2.h>
 
+#include "host/storage_check.h"
+
 namespace host::gtk {
 
 // What the web views keep between runs: their storage in a folder under the
@@ -12,13 +14,6 @@ namespace host::gtk {
 // in a folder of the same name under the user's XDG cache folder. Makes no
 // folder itself.
 WebKitWebsiteDataManager* persistent_data_manager(const std::string& identifier);
-
-// A folder the page's local storage is written into, and what it is called
-// when it cannot be used.
-struct StorageFolder {
-    std::string name;  // as the user is told it: "data folder", "local storage folder"
-    std::string path;
-};
 
 // The folders of local storage that `manager` sets, outermost first: its
 // data folder, then the folder WebKitGTK keeps local storage in.

@@ -8,14 +8,13 @@
 
 #include "host/gtk/data_store.h"
 #include "host/gtk/downloads.h"
-#include "host/gtk/error_dialog.h"
 #include "host/gtk/gtk_window.h"
 #include "host/gtk/single_copy.h"
 #include "host/gtk/url_scheme.h"
 #include "host/gtk/window_icon.h"
 #include "host/invoke.h"
 #include "host/names.h"
-#include "host/writable_folder.h"
+#include "host/storage_check.h"
 #include "host/xdg_folders.h"
 
 namespace host::gtk {
@@ -133,24 +132,12 @@ void GtkApp::bring_forward() {
     if (found != windows_.end()) bring_to_front(found->second->window);
 }
 
-Result<void> GtkApp::prove_storage_folders() {
-    for (const StorageFolder& folder : local_storage_folders(persistent_data_)) {
-        auto writable = prove_writable_folder(folder.path);
-        if (writable) continue;
-        const std::string& name = context_.config.product_name;
-        const std::string details = "The " + folder.name + " \"" + folder.path +
-                                    "\" cannot be used: " + writable.error().message + ". Nothing could be saved, so " +
-                                    name + " does not start.";
-        show_error_dialog(name, name + " cannot keep your work", details);
-        return host_error(details);
-    }
-    return {};
-}
-
-HostError GtkApp::run() {
+LaunchFailure GtkApp::run() {
+    // A folder of local storage that cannot be written would lose every
+    // change while seeming to keep it: then the application does not open.
     // Before the name is claimed: a start that cannot run, held by its
     // dialog, would own it and swallow every later start that could.
-    if (auto usable = prove_storage_folders(); !usable) return usable.error();
+    if (auto unusable = first_unusable_folder(local_storage_folders(persistent_data_))) return *unusable;
     // Before a copy makes anything else of its own: a second start only hands over.
     auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
     if (!claim) return claim.error();
@@ -182,7 +169,7 @@ namespace host {
 Builder default_builder() {
     AppSetup defaults;
     defaults.dispatcher = [](Invoke&) { return false; };
-    return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> HostError {
+    return Builder(std::move(defaults), [](AppSetup setup, AppContext context) -> LaunchFailure {
         ignore_relative_xdg_folders();
         if (!gtk_init_check(nullptr, nullptr)) return host_error("cannot open the display");
         // Lives until the process ends, and a failed start ends it too:

@@ -24,9 +24,10 @@ class GtkApp final : public App {
 public:
     GtkApp(AppSetup setup, AppContext context);
 
-    // Builds the menu and the configured windows and runs the loop; ends the
-    // process when the loop ends, returns only on failure.
-    HostError run();
+    // Hands over to a copy that runs, or builds the menu and the configured
+    // windows and runs the loop; ends the process when the loop ends, or
+    // after the handover, returns only on failure.
+    LaunchFailure run();
 
     std::shared_ptr<Window> get_window(std::string_view label) override;
     std::vector<std::shared_ptr<Window>> windows() override;
@@ -52,10 +53,6 @@ private:
     // The first configured window comes forward when the application is
     // started again.
     void bring_forward();
-    // A folder of local storage that cannot be written would lose every
-    // change while seeming to keep it: then the application says so and does
-    // not open.
-    Result<void> prove_storage_folders();
     // The configured windows carry the menu bar; windows built later do not.
     Result<std::shared_ptr<Window>> open_window(const WindowDef& def, const MenuBar* menu);
 
