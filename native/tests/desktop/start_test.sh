@@ -103,20 +103,48 @@ check "and how to end it" grep -qF "end it with \"kill -KILL $probe_pid\"" "$wor
 kill -CONT "$probe_pid"
 check "the copy, continued, ends normally" stop_probe
 
+# --- a running copy that ends while a start asks it to come forward -------------------
+
+window_of() { xdotool search --onlyvisible --pid "$1" --name "^$product\$" 2>/dev/null; }  # window_of PID
+
+check "a copy starts and is then stopped" start_probe
+owner=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.GetNameOwner "$identifier" | grep -o ":[0-9.]*")
+# The bus's monitor shows when a start has called the copy, by either name.
+dbus-monitor --session "type='method_call',destination='$identifier'" "type='method_call',destination='$owner'" \
+    >"$work/monitor.log" 2>&1 &
+monitor_pid=$!
+wait_until grep -q "member=NameLost" "$work/monitor.log"  # it listens from here on
+kill -STOP "$probe_pid"
+"$app" >"$work/replacing.log" 2>&1 &
+replacing_pid=$!
+check "a start calls the stopped copy" wait_until grep -q "^method call" "$work/monitor.log"
+kill -KILL "$probe_pid"
+wait "$probe_pid" 2>/dev/null
+probe_pid=""
+kill "$monitor_pid" && wait "$monitor_pid" 2>/dev/null
+check "once the stopped copy is killed the start shows its own main window" wait_until window_of "$replacing_pid"
+check "and is the running copy: a later start hands over to it" start_again "$work/after-replacing.log"
+check "and opens no window of its own" window_count_is "$product" 1
+kill "$replacing_pid"
+check "the start that took the stopped copy's place ends normally" wait "$replacing_pid"
+
 # --- storage that cannot be kept ------------------------------------------------------
 
-# Makes CASE under $work: sets $home (the XDG data folder to start on),
-# $folder (the one the start must name) and $blocker (what stands there).
+# Sets, for CASE under $work, $home (the XDG data folder to start on), $folder
+# (the one a start must name) and $blocker (where a file makes it unusable).
 unusable_storage() {  # unusable_storage CASE
     case $1 in
         "the data folder is a file")
             home="$work/file-as-data-home" folder="$work/file-as-data-home/$identifier" blocker=$home ;;
         "a file where the local storage folder should be")
-            home="$work/data-home" folder="$work/data-home/$identifier/localstorage" blocker=$folder
-            mkdir -p "$home/$identifier" ;;
+            home="$work/data-home" folder="$work/data-home/$identifier/localstorage" blocker=$folder ;;
     esac
-    : >"$blocker"
 }
+
+# An empty file where $blocker is; what stood there waits beside it.
+block() { [ ! -e "$blocker" ] || mv "$blocker" "$blocker.kept"; : >"$blocker"; }
+unblock() { rm "$blocker"; [ ! -e "$blocker.kept" ] || mv "$blocker.kept" "$blocker"; }
 
 has_main_window() {  # a visible window titled as the application's that is no dialog
     local id
@@ -124,10 +152,27 @@ has_main_window() {  # a visible window titled as the application's that is no d
     return 1
 }
 
+shows_window() { visible_windows "$product" | grep -qx "$1"; }  # shows_window WINDOW
+
 said=""
 for case in "the data folder is a file" "a file where the local storage folder should be"; do
     unusable_storage "$case"
     shot=$(tr ' ' - <<<"$case")
+    mkdir -p "$home/$identifier"
+
+    # Beside a copy that runs on it, the same storage stops no start: a second
+    # start only hands over, and leaves the running copy's folders alone.
+    XDG_DATA_HOME="$home" check "$case, under a copy that runs: the copy starts" start_probe
+    block
+    XDG_DATA_HOME="$home" check "$case, under a copy that runs: a second start ends with status 0" \
+        start_again "$work/$shot-beside.log"
+    check "$case, under a copy that runs: it shows no dialog, the one main window stays" \
+        eval 'window_count_is "$product" 1 && shows_window "$main"'
+    check "$case, under a copy that runs: what stands in the way is left as it was" test ! -s "$blocker"
+    unblock
+    check "$case, under a copy that runs: the copy ends normally" stop_probe
+
+    block
     XDG_DATA_HOME="$home" XDG_CACHE_HOME="$work/fresh-cache" "$app" >"$work/$shot.log" 2>&1 &
     app_pid=$!
     dialog=$(x_window "$product")
@@ -153,8 +198,6 @@ for case in "the data folder is a file" "a file where the local storage folder s
 done
 
 # --- the session bus goes away ----------------------------------------------------------
-
-shows_window() { visible_windows "$product" | grep -qx "$1"; }  # shows_window WINDOW
 
 check "a copy starts on the session bus" start_probe
 kill "$bus_pid" && wait "$bus_pid" 2>/dev/null

@@ -134,14 +134,20 @@ void GtkApp::bring_forward() {
 
 LaunchFailure GtkApp::run() {
     // A folder of local storage that cannot be written would lose every
-    // change while seeming to keep it: then the application does not open.
-    // Before the name is claimed: a start that cannot run, held by its
-    // dialog, would own it and swallow every later start that could.
-    if (auto unusable = first_unusable_folder(local_storage_folders(persistent_data_))) return *unusable;
-    // Before a copy makes anything else of its own: a second start only hands over.
-    auto claim = claim_single_copy(context_.config.identifier, [this] { bring_forward(); });
+    // change while seeming to keep it: a copy that is to run proves its
+    // folders first, and does not run on them when it cannot. A second start
+    // leaves the running copy's folders alone.
+    std::optional<UnusableStorage> unusable;
+    auto claim = claim_single_copy(
+        context_.config.identifier,
+        [&] {
+            unusable = first_unusable_folder(local_storage_folders(persistent_data_));
+            return !unusable;
+        },
+        [this] { bring_forward(); });
     if (!claim) return claim.error();
     if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
+    if (claim.value() == CopyClaim::MayNotRun) return *unusable;
     context_.assets->setup();
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
