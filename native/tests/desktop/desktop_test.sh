@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real application on a private X server and checks what a user
 # would see: the main window's title and icon, the page drawn from the
-# embedded table, and local storage surviving a normal close and a restart
-# and kept where the XDG rules say.
+# embedded table, local storage surviving a normal close and a restart and
+# kept where the XDG rules say, and a signal in the window's first moment.
 # (The page's area and its limits: windows_test.sh, where the page is read.)
 #
-#   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW SCREENSHOT_DIR
+#   desktop_test.sh APP PAGE_PROBE CLOSE_WINDOW AWAIT_MAP SCREENSHOT_DIR
 set -uo pipefail
 
 source "$(dirname "$0")/x_session.sh"
-app=$1 probe=$2 close_window=$3 shots=$4
+app=$1 probe=$2 close_window=$3 await_map=$4 shots=$5
 title="PEXO Hostcraft"
 identifier="com.quillmereapps.hostcraft"
 work=$(mktemp -d)
@@ -105,8 +105,31 @@ check "what is kept there is found from another folder" \
     stored_token "$(relative_xdg "$work/started-elsewhere" "$probe" dump 2>>"$work/probe.log")"
 check "which is left as empty as the first" test -z "$(ls -A "$work/started-elsewhere")"
 
+# --- a signal the moment the main window shows ----------------------------------------
+
+# Sends SIGNAL as soon as the X server puts the main window on screen.
+signalled_as_it_shows() {  # signalled_as_it_shows SIGNAL: true when the application then ends with status 0
+    local line=""
+    coproc MAPS { exec "$await_map" "$title"; }
+    read -r -t 10 line <&"${MAPS[0]}" && [ "$line" = ready ] || return 1
+    "$app" >>"$work/signals.log" 2>&1 &
+    app_pid=$!
+    read -r -t 30 line <&"${MAPS[0]}" && kill -"$1" "$app_pid"
+    wait_for_exit && return 0
+    kill -KILL "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=""
+    return 1
+}
+for signal in TERM INT; do
+    for try in 1 2 3; do
+        check "SIG$signal as the main window shows, try $try: the application ends with status 0" \
+            signalled_as_it_shows "$signal"
+    done
+done
+
 if [ "$failed" -gt 0 ]; then
-    echo "--- application output"; cat "$work/app.log"
+    echo "--- application output"; cat "$work/app.log" "$work/signals.log" 2>/dev/null
     echo "--- probe output"; cat "$work/probe.log" 2>/dev/null
 fi
 echo "screenshots: $shots"

@@ -148,6 +148,11 @@ LaunchFailure GtkApp::run() {
     if (!claim) return claim.error();
     if (claim.value() == CopyClaim::HandedOver) std::exit(EXIT_SUCCESS);
     if (claim.value() == CopyClaim::MayNotRun) return *unusable;
+    // Before any window can show, so that every signal from here on quits as
+    // Quit does: one that comes before the loop runs is handled once it does,
+    // with the windows there to close.
+    g_unix_signal_add(SIGTERM, on_quit_signal, this);
+    g_unix_signal_add(SIGINT, on_quit_signal, this);
     context_.assets->setup();
     if (setup_.menu) {
         auto menu = setup_.menu(*this);
@@ -162,8 +167,6 @@ LaunchFailure GtkApp::run() {
     // Once the windows are on screen: its renderings, handed to the window
     // system, cost more than anything else before a window can show.
     set_default_window_icon(context_.default_window_icon);
-    g_unix_signal_add(SIGTERM, on_quit_signal, this);
-    g_unix_signal_add(SIGINT, on_quit_signal, this);
     gtk_main();
     std::exit(EXIT_SUCCESS);
 }
