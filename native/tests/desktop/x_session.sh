@@ -27,11 +27,12 @@ wait_until() {  # wait_until COMMAND...
 
 # A display of our own on a number the server picks itself, so tests running
 # side by side never share one; without a window manager geometry is exact.
-# Sets DISPLAY.
+# It does not reset when its last client goes: a client that connects in
+# that moment would be dropped by the reset. Sets DISPLAY.
 start_x() {  # start_x LOG WIDTHxHEIGHT
     local number_file="$1.display"
     : >"$number_file"
-    Xvfb -displayfd 1 -screen 0 "${2}x24" -nolisten tcp >"$number_file" 2>"$1" &
+    Xvfb -displayfd 1 -screen 0 "${2}x24" -nolisten tcp -noreset >"$number_file" 2>"$1" &
     x_pid=$!
     wait_until test -s "$number_file"
     export DISPLAY=":$(head -n 1 "$number_file")"
