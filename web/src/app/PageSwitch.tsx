@@ -8,7 +8,7 @@ import { ReportsPage } from '../pages/ReportsPage';
 import { SettingsPage } from '../pages/SettingsPage';
 import { TeamPage } from '../pages/TeamPage';
 import { VideosPage } from '../pages/VideosPage';
-import type { PageId } from './navigation';
+import type { PageId } from '../shared/navigation';
 
 export interface PageSwitchProps {
   readonly page: PageId;

@@ -1,8 +1,8 @@
 import { X } from 'lucide-preact';
 import appIcon from '../assets/app-icon.png';
 import { ExternalLink } from '../components/ExternalLink';
+import { NAV_ENTRIES, type PageId } from '../shared/navigation';
 import { MAKER_NAME, MAKER_SITE } from '../site';
-import { NAV_ENTRIES, type PageId } from './navigation';
 
 export interface SidebarProps {
   readonly currentPage: PageId;

@@ -1,7 +1,7 @@
 import { ChevronRight, Menu } from 'lucide-preact';
 import appIcon from '../assets/app-icon.png';
+import { navTitle, type PageId } from '../shared/navigation';
 import { PRODUCT_NAME } from '../site';
-import { navTitle, type PageId } from './navigation';
 
 export interface TopbarProps {
   readonly currentPage: PageId;

@@ -4,18 +4,18 @@ import { HelpDialog } from '../components/HelpDialog';
 import { NoticeToast } from '../components/NoticeToast';
 import { useHostBridge } from '../host/useHostBridge';
 import type { PageContext } from '../pages/pageContext';
+import type { PageId } from '../shared/navigation';
+import { useAcademyState } from '../shared/useAcademyState';
+import { useIncidentForm } from '../shared/useIncidentForm';
+import { useLearnerSelection } from '../shared/useLearnerSelection';
+import { useMemberForm } from '../shared/useMemberForm';
 import { useWorkspaceStore } from '../store/useWorkspaceStore';
-import type { PageId } from './navigation';
 import { NoticeLine } from './NoticeLine';
 import { PageSwitch } from './PageSwitch';
 import { Sidebar } from './Sidebar';
 import { ABOUT_TAGLINE, HELP_USAGE } from './texts';
 import { Topbar } from './Topbar';
-import { useAcademyState } from './useAcademyState';
 import { useFrameState } from './useFrameState';
-import { useIncidentForm } from './useIncidentForm';
-import { useLearnerSelection } from './useLearnerSelection';
-import { useMemberForm } from './useMemberForm';
 import { useNotice } from './useNotice';
 
 /** The page's single root view: it owns all state and draws the frame. */

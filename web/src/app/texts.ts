@@ -1,7 +1,7 @@
 import type { UsageText } from '../components/HelpDialog';
+import { navTitle } from '../shared/navigation';
 import { PRODUCT_NAME } from '../site';
 import type { StoredName } from '../store/storage';
-import { navTitle } from './navigation';
 
 export const ABOUT_TAGLINE =
   'Customer-service training for your team — lessons, knowledge checks, a service recovery log, playbook and certificates.';

@@ -1,5 +1,5 @@
 import { useState } from 'preact/hooks';
-import { START_PAGE, type PageId } from './navigation';
+import { START_PAGE, type PageId } from '../shared/navigation';
 
 /** The frame's own state: the page shown and the narrow-screen menu. */
 export interface FrameState {

@@ -1,7 +1,7 @@
 import { ChevronRight, ClipboardList } from 'lucide-preact';
-import { metaLine } from '../app/format';
 import { MODULES } from '../catalogue/modules';
 import { PageIntro } from '../components/PageIntro';
+import { metaLine } from '../shared/format';
 import { learnerScore, PASS_MARK } from '../store/learner';
 import { LearnerChooser } from './LearnerChooser';
 import type { PageContext } from './pageContext';

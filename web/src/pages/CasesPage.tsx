@@ -1,10 +1,10 @@
 import { MessageSquareWarning, Plus, Trash2 } from 'lucide-preact';
 import { useCallback } from 'preact/hooks';
-import { LongList } from '../app/LongList';
-import { memoised } from '../app/memoised';
-import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
 import { RowIcon } from '../components/RowIcon';
+import { LongList } from '../shared/longList/LongList';
+import { memoised } from '../shared/memoised';
+import { useStableCallback } from '../shared/useStableCallback';
 import { CASE_OPEN, INCIDENT_CATEGORIES, type ServiceCase } from '../store/records';
 import { newIncident, withoutCase, withToggledStatus } from './CasesLog';
 import type { PageContext } from './pageContext';

@@ -1,8 +1,8 @@
 import { ChevronRight, CircleCheck, Download, GraduationCap, MessageSquareWarning, Star, Users } from 'lucide-preact';
 import type { LucideIcon } from 'lucide-preact';
 import { useMemo } from 'preact/hooks';
-import { metaLine, twoDigits } from '../app/format';
 import { MODULES } from '../catalogue/modules';
+import { metaLine, twoDigits } from '../shared/format';
 import { countCasesWithStatus } from '../store/figures';
 import { hasCompleted } from '../store/learner';
 import { CASE_OPEN } from '../store/records';

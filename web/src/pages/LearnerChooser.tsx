@@ -1,5 +1,5 @@
-import { memoised } from '../app/memoised';
-import type { LearnerSelection } from '../app/useLearnerSelection';
+import { memoised } from '../shared/memoised';
+import type { LearnerSelection } from '../shared/useLearnerSelection';
 import type { Person } from '../store/records';
 
 export interface LearnerChooserProps {

@@ -1,8 +1,8 @@
 import { useCallback } from 'preact/hooks';
-import { memoised } from '../app/memoised';
-import { LongList } from '../app/LongList';
-import { useStableCallback } from '../app/useStableCallback';
 import { PageIntro } from '../components/PageIntro';
+import { LongList } from '../shared/longList/LongList';
+import { memoised } from '../shared/memoised';
+import { useStableCallback } from '../shared/useStableCallback';
 import type { Person } from '../store/records';
 import type { PageContext } from './pageContext';
 import { AddMemberCard } from './team/AddMemberCard';

@@ -1,7 +1,7 @@
 import { Clapperboard, Play } from 'lucide-preact';
 import { ExternalLink } from '../components/ExternalLink';
 import { PageIntro } from '../components/PageIntro';
-import { twoDigits } from '../app/format';
+import { twoDigits } from '../shared/format';
 import type { PageContext } from './pageContext';
 import { resultsAddress, VIDEO_TOPICS } from './VideosTopics';
 

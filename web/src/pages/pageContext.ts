@@ -1,8 +1,8 @@
-import type { PageId } from '../app/navigation';
-import type { AcademyState } from '../app/useAcademyState';
-import type { IncidentForm } from '../app/useIncidentForm';
-import type { LearnerSelection } from '../app/useLearnerSelection';
-import type { MemberForm } from '../app/useMemberForm';
+import type { PageId } from '../shared/navigation';
+import type { AcademyState } from '../shared/useAcademyState';
+import type { IncidentForm } from '../shared/useIncidentForm';
+import type { LearnerSelection } from '../shared/useLearnerSelection';
+import type { MemberForm } from '../shared/useMemberForm';
 import type { WorkspaceStore } from '../store/useWorkspaceStore';
 
 /**

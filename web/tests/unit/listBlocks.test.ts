@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { BLOCK_SIZE, type Grows, listBlocks } from '../../src/app/listBlocks';
+import { BLOCK_SIZE, type Grows, listBlocks } from '../../src/shared/longList/listBlocks';
 
 const items = (from: number, count: number) => Array.from({ length: count }, (_, i) => ({ n: from + i }));
 

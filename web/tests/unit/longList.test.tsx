@@ -1,7 +1,7 @@
 import { act, render } from '@testing-library/preact';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { LongList } from '../../src/app/LongList';
-import { FIRST_DRAWN } from '../../src/app/useDrawnCount';
+import { LongList } from '../../src/shared/longList/LongList';
+import { FIRST_DRAWN } from '../../src/shared/longList/useDrawnCount';
 
 const ITEMS = Array.from({ length: 600 }, (_, i) => `item ${i}`);
 const drawItem = (item: string) => <p key={item}>{item}</p>;

@@ -1,6 +1,6 @@
 import { ChevronRight } from 'lucide-preact';
-import type { QuizAnswers, QuizResult } from '../../app/useAcademyState';
 import type { TrainingModule } from '../../catalogue/modules';
+import type { QuizAnswers, QuizResult } from '../../shared/useAcademyState';
 import { PASS_MARK } from '../../store/learner';
 import { PASSED_RESULT, RETRY_RESULT } from './messages';
 

@@ -1,6 +1,6 @@
 import { ArrowLeft } from 'lucide-preact';
-import { metaLine } from '../../app/format';
 import type { TrainingModule } from '../../catalogue/modules';
+import { metaLine } from '../../shared/format';
 import type { PageContext } from '../pageContext';
 import { KnowledgeCheck } from './KnowledgeCheck';
 import { LessonContent } from './LessonContent';

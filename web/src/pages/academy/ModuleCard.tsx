@@ -1,6 +1,6 @@
 import { ChevronRight, CircleCheck } from 'lucide-preact';
-import { twoDigits } from '../../app/format';
 import type { TrainingModule } from '../../catalogue/modules';
+import { twoDigits } from '../../shared/format';
 
 export interface ModuleCardProps {
   readonly module: TrainingModule;

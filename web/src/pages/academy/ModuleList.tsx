@@ -1,7 +1,7 @@
-import { ALL_TRACKS } from '../../app/useAcademyState';
 import { MODULES, TRACKS } from '../../catalogue/modules';
-import { hasCompleted } from '../../store/learner';
 import { PageIntro } from '../../components/PageIntro';
+import { ALL_TRACKS } from '../../shared/useAcademyState';
+import { hasCompleted } from '../../store/learner';
 import { LearnerChooser } from '../LearnerChooser';
 import type { PageContext } from '../pageContext';
 import { ModuleCard } from './ModuleCard';

@@ -1,5 +1,5 @@
 import { Plus } from 'lucide-preact';
-import type { MemberForm } from '../../app/useMemberForm';
+import type { MemberForm } from '../../shared/useMemberForm';
 
 export interface AddMemberCardProps {
   readonly form: MemberForm;

@@ -1,7 +1,7 @@
 import { ChevronRight, Trash2 } from 'lucide-preact';
-import { metaLine } from '../../app/format';
 import { MODULES } from '../../catalogue/modules';
 import { RowIcon } from '../../components/RowIcon';
+import { metaLine } from '../../shared/format';
 import { passedCount } from '../../store/learner';
 import type { BestScores, Person } from '../../store/records';
 import { initials } from '../../store/roster';

@@ -1,7 +1,7 @@
 import type { VNode } from 'preact';
 import { useRef } from 'preact/hooks';
+import { memoised } from '../memoised';
 import { type Grows, listBlocks } from './listBlocks';
-import { memoised } from './memoised';
 import { useDrawnCount } from './useDrawnCount';
 
 export interface LongListProps<T> {
