@@ -3,6 +3,7 @@ import { useRef } from 'preact/hooks';
 import { memoised } from '../memoised';
 import { type Grows, listBlocks } from './listBlocks';
 import { useDrawnCount } from './useDrawnCount';
+import { useReservedHeight } from './useReservedHeight';
 
 export interface LongListProps<T> {
   /** Every item, in the order shown. */
@@ -15,12 +16,14 @@ export interface LongListProps<T> {
 /**
  * A list that may hold thousands of items: drawn a part a frame (see
  * `useDrawnCount`), in blocks, so that a new part or a changed item
- * touches one block and the layout of a long list walks blocks, not items.
+ * touches one block and the layout of a long list walks blocks, not items;
+ * its box keeps the whole list's height meanwhile (`useReservedHeight`).
  */
 export function LongList<T>({ items, grows, drawItem }: LongListProps<T>) {
   const box = useRef<HTMLDivElement>(null);
   const held = useRef(new Map<number, readonly T[]>());
-  const { drawn, reserved } = useDrawnCount(items.length, box);
+  const drawn = useDrawnCount(items.length);
+  const reserved = useReservedHeight(box, drawn, items.length);
   return (
     <div ref={box} style={reserved ? { minHeight: `${reserved}px` } : undefined}>
       {listBlocks(items, drawn, grows, held.current).map((block) => (
