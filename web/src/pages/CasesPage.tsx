@@ -120,11 +120,12 @@ const IncidentRegister = memoised(function IncidentRegister({ cases, onToggle, o
   return <LongList items={cases} grows="at the start" drawItem={drawCard} />;
 });
 
-interface IncidentBlockProps extends IncidentActions {
+interface IncidentCardProps extends IncidentActions {
   readonly item: ServiceCase;
 }
 
-function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
+// Drawn again only when its case changes.
+const IncidentCard = memoised(function IncidentCard({ item, onToggle, onDelete }: IncidentCardProps) {
   const open = item.status === CASE_OPEN;
   return (
     <div class="case">
@@ -149,6 +150,4 @@ function IncidentBlock({ item, onToggle, onDelete }: IncidentBlockProps) {
       </div>
     </div>
   );
-}
-
-const IncidentCard = memoised(IncidentBlock);
+});
