@@ -102,6 +102,8 @@ export function CasesPage({ store, incidentForm: form, notify }: CasesPageProps)
   );
 }
 
+const LOG_NAMES = { list: 'the log', items: 'incidents' };
+
 interface IncidentActions {
   readonly onToggle: (item: ServiceCase) => void;
   readonly onDelete: (item: ServiceCase) => void;
@@ -117,7 +119,7 @@ const IncidentRegister = memoised(function IncidentRegister({ cases, onToggle, o
     (item: ServiceCase) => <IncidentCard key={item.id} item={item} onToggle={onToggle} onDelete={onDelete} />,
     [onToggle, onDelete],
   );
-  return <LongList items={cases} grows="at the start" drawItem={drawCard} />;
+  return <LongList items={cases} grows="at the start" drawItem={drawCard} names={LOG_NAMES} />;
 });
 
 interface IncidentCardProps extends IncidentActions {

@@ -34,6 +34,8 @@ export function TeamPage(props: TeamPageProps) {
   );
 }
 
+const ROSTER_NAMES = { list: 'the roster', items: 'team members' };
+
 interface RosterRowsProps extends Omit<RosterRowProps, 'person'> {
   readonly people: readonly Person[];
 }
@@ -44,7 +46,7 @@ const RosterRows = memoised(function RosterRows({ people, done, onSelect, onRemo
     (person: Person) => <MemberRow key={person.id} person={person} done={done} onSelect={onSelect} onRemove={onRemove} />,
     [done, onSelect, onRemove],
   );
-  return <LongList items={people} grows="at the end" drawItem={drawRow} />;
+  return <LongList items={people} grows="at the end" drawItem={drawRow} names={ROSTER_NAMES} />;
 });
 
 const MemberRow = memoised(RosterRow);

@@ -91,7 +91,7 @@ test('a log of 3,000 printed while it is drawn prints every card and stays whole
   assert.deepEqual(await issues(page), log.map((item) => `Issue: ${item.description}`));
 });
 
-test('while a long log is drawn the page is already as tall as the whole log', async () => {
+test('while a long log is drawn the page keeps about its whole height, and moves by less than a screen as it ends', async () => {
   const log = largeLog(3000);
   const page = await app.open({ viewport: VIEWPORT, ...seeded({ cases: log }) });
   const heights = await page.evaluate(async (total) => {
@@ -103,8 +103,70 @@ test('while a long log is drawn the page is already as tall as the whole log', a
     }
     return { drawing: seen.slice(0, -1), whole: document.documentElement.scrollHeight };
   }, log.length);
-  // The page does not grow while the cards come, so what is on screen is not painted again.
-  assert.ok(heights.drawing.length > 1, 'drawn in parts');
-  assert.deepEqual([...new Set(heights.drawing)], [heights.drawing[0]]);
-  assert.ok(heights.drawing[0] >= heights.whole, `${heights.drawing[0]} px kept for ${heights.whole} px`);
+  // The page does not grow with each part, so what is on screen is not painted again.
+  assert.ok(heights.drawing.length > 5, 'drawn in parts');
+  const kept = [...new Set(heights.drawing)];
+  assert.ok(kept.length <= 3, `${kept.length} heights in ${heights.drawing.length} frames: ${kept}`);
+  assert.ok(
+    Math.abs(heights.drawing.at(-1) - heights.whole) < VIEWPORT.height,
+    `${heights.drawing.at(-1)} px kept for ${heights.whole} px`,
+  );
+});
+
+test('a log of 10,000 opened and End pressed at once shows how far it is drawn, to the eye and to a screen reader', async () => {
+  const page = await app.open({ viewport: VIEWPORT, ...seeded({ cases: LOG }) });
+  await goTo(page, 'Service recovery log');
+  await page.keyboard.press('End');
+  const views = await page.evaluate(async () => {
+    const seen = [];
+    const inSight = ({ top, bottom }) => bottom > 0 && top < innerHeight;
+    for (let frame = 0; frame < 60; frame += 1) {
+      await new Promise(requestAnimationFrame);
+      const line = document.querySelector('.listdrawing');
+      if (!line) break;
+      const box = line.getBoundingClientRect();
+      const cards = document.querySelectorAll('.case');
+      seen.push({
+        text: line.textContent,
+        lineInSight: box.top >= 0 && box.bottom <= innerHeight,
+        // Below the last card drawn: the part of the log still to come.
+        notDrawnInSight: cards[cards.length - 1].getBoundingClientRect().bottom < innerHeight,
+        cardsInSight: [...cards].filter((card) => inSight(card.getBoundingClientRect())).length,
+        atTheEnd: scrollY + innerHeight >= document.documentElement.scrollHeight - 1,
+      });
+    }
+    return seen;
+  });
+  assert.ok(views.length > 5, `${views.length} frames drawn with the line`);
+  for (const view of views) {
+    assert.match(view.text, /^Drawing the log: [\d,]+ of 10,000 incidents$/);
+    if (view.notDrawnInSight) assert.ok(view.lineInSight, `the line in sight: ${JSON.stringify(view)}`);
+  }
+  // End takes the view into the part not drawn yet, where the line is all there is.
+  assert.ok(
+    views.some((view) => view.atTheEnd && view.cardsInSight === 0 && view.lineInSight),
+    JSON.stringify(views.at(-1)),
+  );
+  const counts = views.map((view) => Number(view.text.match(/: ([\d,]+) of/)[1].replaceAll(',', '')));
+  assert.deepEqual(counts, [...counts].sort((a, b) => a - b));
+
+  // A screen reader finds the line as text.
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: '.listdrawing' });
+  if (nodeId) {
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: true });
+    const said = nodes.filter((node) => !node.ignored).map((node) => node.name?.value ?? '');
+    assert.ok(said.some((name) => /^Drawing the log: [\d,]+ of 10,000 incidents$/.test(name)), said.join(' | '));
+  }
+
+  // Once drawn, the view is at the end of the whole log, on its oldest card.
+  await page.waitForFunction((count) => document.querySelectorAll('.case').length === count, LOG.length, {
+    timeout: 180000,
+  });
+  await page.keyboard.press('End');
+  assert.equal(await page.locator('.listdrawing').count(), 0);
+  const last = page.locator('.case').last();
+  assert.equal(await last.locator('p').first().innerText(), `Issue: ${LOG.at(-1).description}`);
+  assert.ok(await last.isVisible());
 });

@@ -7,6 +7,8 @@ export const FIRST_DRAWN = 12;
 /** Items added in the second frame; later frames take as many as fit the budget. */
 const FIRST_STEP = 100;
 const SMALLEST_STEP = 10;
+/** A part is at most this many times the one before it. */
+export const MOST_GROWTH = 2;
 const LARGEST_STEP = 1000;
 /** A frame that draws a part may take this long: a key pressed meanwhile waits for it. */
 const BUDGET_MS = 50;
@@ -17,7 +19,7 @@ const WHOLE = Infinity;
 
 // The next part's size from how long the frame of the last one took.
 function nextStep(step: number, tookMs: number, budgetMs: number): number {
-  const scaled = step * Math.min(2, budgetMs / Math.max(tookMs, 1));
+  const scaled = step * Math.min(MOST_GROWTH, budgetMs / Math.max(tookMs, 1));
   return Math.round(Math.min(LARGEST_STEP, Math.max(SMALLEST_STEP, scaled)));
 }
 
